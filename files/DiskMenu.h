@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/Editor.h"
+
+namespace sw {
+
+void DiskMenu(Editor& editor);
+void ShowSaveCalculations(Editor& editor);
+void ToggleWarnings(Editor& editor);
+
+}  // namespace sw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/Editor.h"
+
+namespace sw {
+
+// Guarded transfer steps: a failure shows its box, sets ErrorFlag to 1 and returns normally.
+void SaveImageBlock(Editor& editor, std::string_view name, const IntArray& array, int first,
+                    int length);
+void LoadImageBlock(Editor& editor, std::string_view name, IntArray& array, int first);
+void ShowLoadedFrame(Editor& editor, const IntArray& array);
+
+// Header checks: 0 when the file passes, 1 when it is refused (after its box).
+int CheckImageFileType(Editor& editor, int expected, std::string_view name);
+int CheckImageLength(Editor& editor, int expected, std::string_view name);
+int CheckSingleFrameSize(Editor& editor, std::string_view name);
+
+void SaveActiveFrame(Editor& editor);
+void LoadSingleFrame(Editor& editor);
+
+}  // namespace sw

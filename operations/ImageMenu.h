@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/Editor.h"
+
+namespace sw {
+
+void ManipulateImageMenu(Editor& editor);
+void HorizontalFlip(Editor& editor);
+void VerticalFlip(Editor& editor);
+void FlopImage(Editor& editor);
+void MoveImage(Editor& editor);
+enum class RotateDirection { Right, Left };
+void RotateImage(Editor& editor, RotateDirection direction);
+void ReplaceImageColor(Editor& editor);
+void InverseCurrentImage(Editor& editor);
+
+}  // namespace sw

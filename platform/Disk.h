@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/IntArray.h"
+
+namespace sw {
+
+// Files as a DOS program sees them: drive letters, DOS paths ("C:\SPRITES\NAME.SW" or relative to
+// the current directory of the current drive), names matched without regard to case. Every
+// operation reports failure by its result; none throws.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+
+  virtual char CurrentDrive() = 0;
+  // Free bytes on the drive, or -1 when it does not exist or does not answer, or when `drive` is
+  // not exactly one character.
+  virtual long long DriveFreeBytes(std::string_view drive) = 0;
+  // The first (then the next) ordinary file matching the mask, as a name of up to 12 characters,
+  // or "" when no more match. No directories, no hidden files; "*.*" matches every name.
+  virtual std::string FindFirst(std::string_view spec) = 0;
+  virtual std::string FindNext() = 0;
+
+  // Writes a memory-image file: byte 253, segment 0, offset 0, the length, then `lengthBytes`
+  // bytes of `block` from element `first`. An existing file is replaced only by a complete new one.
+  virtual bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
+                               int lengthBytes) = 0;
+  // Places exactly the header's length of data bytes in `destination` from element `first`.
+  // Fails, placing nothing, when the file cannot be read, is not a memory-image file, is shorter
+  // than its header says, or the data would not fit the destination.
+  virtual bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) = 0;
+  // Up to `count` bytes from the start of the file; nothing when it cannot be opened.
+  virtual std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
+                                                        std::size_t count) = 0;
+
+  // The DOS name under which a start-up data file ("SWTITLE1.SW" and the like) is read: the file in
+  // the current directory, or, when it is absent there, the copy in the program's data folder.
+  virtual std::string StartupFileName(std::string_view name) = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Disk.h"
+
+namespace sw {
+
+// The DOS view of host folders: each drive letter maps to a host directory, the current directory
+// of every drive is its root, and names are matched without regard to case. New files get the
+// names as given (the editor's name fields give upper case).
+class DosDisk : public Disk {
+ public:
+  DosDisk(std::vector<std::pair<char, std::filesystem::path>> drives, char currentDrive,
+          std::filesystem::path dataFolder);
+
+  char CurrentDrive() override;
+  long long DriveFreeBytes(std::string_view drive) override;
+  std::string FindFirst(std::string_view spec) override;
+  std::string FindNext() override;
+  bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
+                       int lengthBytes) override;
+  bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) override;
+  std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name, std::size_t count) override;
+  std::string StartupFileName(std::string_view name) override;
+
+  // The host file a DOS name stands for: an existing entry when one matches without regard to
+  // case, else the name as it would be created; nothing when the drive is not mapped.
+  std::optional<std::filesystem::path> HostPath(std::string_view name) const;
+  // Makes DriveFreeBytes report `bytes` for the drive instead of what the host says (scripts use
+  // it to try the free-space rules); a negative value goes back to the host's figure.
+  void OverrideFreeBytes(char drive, long long bytes);
+
+ private:
+  struct Impl;
+  std::vector<std::pair<char, std::filesystem::path>> drives_;
+  char currentDrive_;
+  std::filesystem::path dataFolder_;
+  std::vector<std::pair<char, long long>> freeOverrides_;
+  std::vector<std::string> findResults_;
+  std::size_t findNext_ = 0;
+};
+
+}  // namespace sw

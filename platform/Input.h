@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+namespace sw {
+
+// The keyboard: ReadKey never waits. It gives "" when no key is waiting, one character for an
+// ordinary key (backspace 8, Enter 13, Esc 27), or character 0 and the scan code for an extended
+// key: 72 up, 80 down, 75 left, 77 right, 73 PgUp, 81 PgDn, 132 Ctrl+PgUp, 118 Ctrl+PgDn,
+// 115 Ctrl+left, 116 Ctrl+right, 59-68 F1-F10.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  virtual std::string ReadKey() = 0;
+};
+
+// What the mouse driver tells of one button.
+struct ButtonPress {
+  int down = 0;     // 1 while the button is held
+  int presses = 0;  // presses since the previous query of this button
+  int x = 0;        // screen pixel of the last of those presses
+  int y = 0;
+};
+
+// The mouse driver's four functions: reset (0), show the pointer (1), hide it (2) and button press
+// information (5) for button 0 (left) or 1 (right). Each query resets that button's count.
+class Mouse {
+ public:
+  virtual ~Mouse() = default;
+  virtual bool Reset() = 0;
+  virtual void ShowPointer() = 0;
+  virtual void HidePointer() = 0;
+  virtual ButtonPress QueryButton(int button) = 0;
+};
+
+// Seconds since midnight, advancing in ticks about 18.2 times a second. An implementation may
+// sleep briefly when polled faster than it can change, so waiting loops do not burn a core.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double ClockSeconds() = 0;
+};
+
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Beep() = 0;
+};
+
+}  // namespace sw

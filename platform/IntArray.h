@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace sw {
+
+// An array of 16-bit integers, the home of every picture, palette and pattern table the editor
+// keeps. Element access is checked: an index outside the array is a programming error and stops
+// the program. Byte access reads the elements as little-endian pairs of bytes, the order in which
+// a FrameImage and a memory-image file lay them out.
+class IntArray {
+ public:
+  IntArray() = default;
+  explicit IntArray(int count) : elements_(static_cast<std::size_t>(count), 0) {}
+
+  int Size() const { return static_cast<int>(elements_.size()); }
+
+  // Gives the array `count` elements, all 0, as re-dimensioning an array does.
+  void Redim(int count) { elements_.assign(static_cast<std::size_t>(count), 0); }
+
+  int16_t& operator[](int index) { return elements_[Checked(index)]; }
+  int16_t operator[](int index) const { return elements_[Checked(index)]; }
+
+  // Bytes from element `first` on: byte 0 is the low byte of element `first`.
+  int BytesFrom(int first) const { return first < 0 || first > Size() ? 0 : 2 * (Size() - first); }
+  uint8_t Byte(int first, int offset) const {
+    const auto element = static_cast<uint16_t>((*this)[first + offset / 2]);
+    return static_cast<uint8_t>(offset % 2 == 0 ? element & 0xFF : element >> 8);
+  }
+  void SetByte(int first, int offset, uint8_t value) {
+    auto element = static_cast<uint16_t>((*this)[first + offset / 2]);
+    element = offset % 2 == 0 ? static_cast<uint16_t>((element & 0xFF00) | value)
+                              : static_cast<uint16_t>((element & 0x00FF) | (value << 8));
+    (*this)[first + offset / 2] = static_cast<int16_t>(element);
+  }
+
+  const std::vector<int16_t>& Elements() const { return elements_; }
+
+ private:
+  std::size_t Checked(int index) const {
+    if (index < 0 || index >= Size()) {
+      std::fprintf(stderr, "IntArray: index %d outside 0..%d\n", index, Size() - 1);
+      std::abort();
+    }
+    return static_cast<std::size_t>(index);
+  }
+
+  std::vector<int16_t> elements_;
+};
+
+// The number of 16-bit elements a FrameImage of w x h pixels occupies: a width and a height word,
+// then for each row four plane runs of floor((w + 7) / 8) bytes. 386 for 48 x 32.
+constexpr int ImageArraySize(int w, int h) { return 2 + 2 * h * ((w + 7) / 8); }
+
+}  // namespace sw

@@ -1,0 +1,22 @@
+#include <cstdio>
+#include <string>
+
+#include "platform/Platform.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = sw::ParsePlatformOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "spritewerk: %s\n\n%s", error.c_str(), sw::PlatformHelp().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(sw::PlatformHelp().c_str(), stdout);
+    return 0;
+  }
+  const std::string dataFolder = sw::FindDataFolder(*options, argv[0]);
+  const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
+  return options->headless ? sw::RunHeadless(*options, dataFolder, editor)
+                           : sw::RunWindow(*options, dataFolder, editor);
+}

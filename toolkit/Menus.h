@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/Editor.h"
+
+namespace sw {
+
+// Reads a digit key or a click on an item row: 0 to count - 1; 0 also for Esc or a click outside.
+int MenuSelect(Editor& editor, int firstRow, int leftCol, int rightCol, int count);
+
+// One drop-down menu under the command bar.
+struct MenuLayout {
+  int col;            // window column
+  int width;          // window size in cells
+  int height;
+  std::string title;  // as wide as the inside
+  std::vector<std::string> items;  // items 1.. as printed (item 0 is always " [0] Exit This Menu")
+  int count;          // choices MenuSelect offers, item 0 included
+};
+
+const MenuLayout& DiskMenuLayout();
+const MenuLayout& ModeMenuLayout();
+const MenuLayout& ShapeMenuLayout();
+const MenuLayout& ColorMenuLayout();
+const MenuLayout& EraseMenuLayout();
+const MenuLayout& ImageMenuLayout();
+const MenuLayout& FrameMenuLayout();
+const MenuLayout& BlockMenuLayout();
+
+// Opens the menu's window, prints its title, dash line and items, lets the user choose, closes the
+// window and returns the choice (0 for none).
+int RunMenu(Editor& editor, const MenuLayout& layout);
+
+}  // namespace sw

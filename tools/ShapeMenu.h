@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/Editor.h"
+
+namespace sw {
+
+void ShapeMenu(Editor& editor);
+void MakeCircle(Editor& editor);
+void MakeRectangle(Editor& editor);
+void MakeEllipse(Editor& editor);
+void SolidColorFill(Editor& editor);
+
+}  // namespace sw
