@@ -11,7 +11,5 @@ int CheckFileFound([[maybe_unused]] Editor& editor, [[maybe_unused]] std::string
 void ShowTransferCorrupt([[maybe_unused]] Editor& editor) {}
 void ShowBadDrive([[maybe_unused]] Editor& editor, [[maybe_unused]] std::string_view drive) {}
 void ShowInsufficientSpace([[maybe_unused]] Editor& editor, [[maybe_unused]] std::string_view drive) {}
-bool LoadPatternLibrary([[maybe_unused]] Editor& editor) { return 0; }
-bool LoadUserPatterns([[maybe_unused]] Editor& editor) { return 0; }
 
 }  // namespace sw
