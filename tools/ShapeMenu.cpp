@@ -4,9 +4,5 @@
 namespace sw {
 
 void ShapeMenu([[maybe_unused]] Editor& editor) {}
-void MakeCircle([[maybe_unused]] Editor& editor) {}
-void MakeRectangle([[maybe_unused]] Editor& editor) {}
-void MakeEllipse([[maybe_unused]] Editor& editor) {}
-void SolidColorFill([[maybe_unused]] Editor& editor) {}
 
 }  // namespace sw
