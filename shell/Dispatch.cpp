@@ -1,9 +1,26 @@
-// Placeholder bodies; each is replaced by the real command.
 #include "shell/Dispatch.h"
+
+#include <string>
+
+#include "toolkit/Prompts.h"
 
 namespace sw {
 
-void HandleKey([[maybe_unused]] Editor& editor) {}
+void HandleKey(Editor& editor) {
+  const std::string key = editor.keyboard.ReadKey();
+  if (key.empty()) {
+    return;
+  }
+  switch (key[0]) {
+    case 'Q':
+    case 'q':
+      ConfirmExit(editor);
+      break;
+    default:
+      break;
+  }
+}
+
 void HandleMouse([[maybe_unused]] Editor& editor) {}
 void ModeMenu([[maybe_unused]] Editor& editor) {}
 
