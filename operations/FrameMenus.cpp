@@ -1,10 +1,21 @@
-// Placeholder bodies; each is replaced by the real command.
 #include "operations/FrameMenus.h"
+
+#include "toolkit/Menus.h"
 
 namespace sw {
 
-void EraseMenu([[maybe_unused]] Editor& editor) {}
-void FrameMenu([[maybe_unused]] Editor& editor) {}
-void BlockMenu([[maybe_unused]] Editor& editor) {}
+// The erase, frame and block commands are not built yet: their menus open and close, and a
+// choice does nothing.
+void EraseMenu(Editor& editor) {
+  RunMenu(editor, EraseMenuLayout());
+}
+
+void FrameMenu(Editor& editor) {
+  RunMenu(editor, FrameMenuLayout());
+}
+
+void BlockMenu(Editor& editor) {
+  RunMenu(editor, BlockMenuLayout());
+}
 
 }  // namespace sw

@@ -2,26 +2,220 @@
 
 #include <string>
 
+#include "files/DiskMenu.h"
+#include "operations/FrameMenus.h"
+#include "operations/ImageMenu.h"
+#include "shell/Cursor.h"
+#include "shell/FrameStore.h"
+#include "toolkit/Menus.h"
 #include "toolkit/Prompts.h"
+#include "tools/ColorMenu.h"
+#include "tools/ShapeMenu.h"
 
 namespace sw {
+namespace {
 
-void HandleKey(Editor& editor) {
-  const std::string key = editor.keyboard.ReadKey();
-  if (key.empty()) {
-    return;
-  }
-  switch (key[0]) {
-    case 'Q':
-    case 'q':
-      ConfirmExit(editor);
+bool InEditGrid(const Editor& editor, int x, int y) {
+  return x > 0 && x <= 288 && y > editor.EditGridTop && y <= editor.EditGridTop + 192;
+}
+
+void MoveCursorToPixel(Editor& editor, int x, int y) {
+  editor.CursorX = (x + 5) / 6;
+  editor.CursorY = (y - editor.EditGridTop + 5) / 6;
+}
+
+void StepColourDown(Editor& editor) {
+  if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
+}
+
+void StepColourUp(Editor& editor) {
+  if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
+}
+
+// The cursor keys never wrap and never take the cursor out of the frame: a step that would is
+// not taken at all.
+void HandleExtendedKey(Editor& editor, int scanCode) {
+  switch (scanCode) {
+    case 72:
+      if (editor.CursorY > 1) --editor.CursorY;
+      break;
+    case 80:
+      if (editor.CursorY < editor.FrameHeight) ++editor.CursorY;
+      break;
+    case 75:
+      if (editor.CursorX > 1) --editor.CursorX;
+      break;
+    case 77:
+      if (editor.CursorX < editor.FrameWidth) ++editor.CursorX;
+      break;
+    case 73:
+      PreviousPage(editor);
+      break;
+    case 81:
+      NextPage(editor);
+      break;
+    case 132:
+      if (editor.CursorY > 5) editor.CursorY -= 5;
+      break;
+    case 118:
+      if (editor.CursorY + 5 <= editor.FrameHeight) editor.CursorY += 5;
+      break;
+    case 115:
+      if (editor.CursorX > 5) editor.CursorX -= 5;
+      break;
+    case 116:
+      if (editor.CursorX + 5 <= editor.FrameWidth) editor.CursorX += 5;
       break;
     default:
       break;
   }
 }
 
-void HandleMouse([[maybe_unused]] Editor& editor) {}
-void ModeMenu([[maybe_unused]] Editor& editor) {}
+// The labels' areas meet on the two-pixel separators of the bar: each runs from the right pixel
+// of the separator before it to the left pixel of the one after it.
+void ClickCommandBar(Editor& editor, int x) {
+  if (x < 52) {
+    DiskMenu(editor);
+  } else if (x <= 107) {
+    ModeMenu(editor);
+  } else if (x <= 171) {
+    ShapeMenu(editor);
+  } else if (x <= 235) {
+    ColorMenu(editor);
+  } else if (x <= 299) {
+    EraseMenu(editor);
+  } else if (x <= 363) {
+    ManipulateImageMenu(editor);
+  } else if (x <= 427) {
+    FrameMenu(editor);
+  } else if (x <= 491) {
+    BlockMenu(editor);
+  } else if (x <= 547) {
+    ConfirmExit(editor);
+  }
+}
+
+void ClickButtonBar(Editor& editor, int x) {
+  if (x >= 300 && x <= 391) {
+    GetFrame(editor);
+  } else if (x >= 392 && x <= 487) {
+    PutFrame(editor);
+  } else if (x >= 488 && x <= 543) {
+    PreviousPage(editor);
+  } else if (x >= 544 && x <= 599) {
+    NextPage(editor);
+  } else if (x >= 600 && x <= 631) {
+    // The erase button waits for the erase of the active frame, which is not built yet.
+  }
+}
+
+}  // namespace
+
+void HandleKey(Editor& editor) {
+  const std::string key = editor.keyboard.ReadKey();
+  if (key.empty()) return;
+  if (key.size() == 2 && key[0] == '\0') {
+    HandleExtendedKey(editor, static_cast<unsigned char>(key[1]));
+    return;
+  }
+  switch (key[0]) {
+    case 'D':
+    case 'd':
+      DiskMenu(editor);
+      break;
+    case 'M':
+    case 'm':
+      ModeMenu(editor);
+      break;
+    case 'S':
+    case 's':
+      ShapeMenu(editor);
+      break;
+    case 'C':
+    case 'c':
+      ColorMenu(editor);
+      break;
+    case 'E':
+    case 'e':
+      EraseMenu(editor);
+      break;
+    case 'I':
+    case 'i':
+      ManipulateImageMenu(editor);
+      break;
+    case 'F':
+    case 'f':
+      FrameMenu(editor);
+      break;
+    case 'B':
+    case 'b':
+      BlockMenu(editor);
+      break;
+    case 'Q':
+    case 'q':
+      ConfirmExit(editor);
+      break;
+    case 'G':
+    case 'g':
+      GetFrame(editor);
+      break;
+    case 'P':
+    case 'p':
+      PutFrame(editor);
+      break;
+    case 8:
+      // Backspace waits for the erase of the active frame, which is not built yet.
+      break;
+    case '<':
+    case ',':
+      StepColourDown(editor);
+      break;
+    case '>':
+    case '.':
+      StepColourUp(editor);
+      break;
+    default:
+      break;
+  }
+}
+
+// Only the position of each button's last press counts, so several presses between two passes
+// act once and a held button does not drag.
+void HandleMouse(Editor& editor) {
+  const ButtonPress right = ButtonPresses(editor, 1);
+  if (right.presses > 0 && InEditGrid(editor, right.x, right.y)) {
+    MoveCursorToPixel(editor, right.x, right.y);
+  }
+
+  const ButtonPress left = ButtonPresses(editor, 0);
+  if (left.presses <= 0) return;
+  const int x = left.x;
+  const int y = left.y;
+  if (InEditGrid(editor, x, y)) {
+    MoveCursorToPixel(editor, x, y);
+    if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
+      DrawAtCursor(editor);
+    }
+  } else if (x > 364 && x < 636 && y > 156 && y < 193) {
+    SetCurrentColor(editor, (x - 364) / 17);
+  } else if (x > 300 && x < 353 && y > 156 && y < 193) {
+    PutFrame(editor);
+  } else if (y > 202) {
+    GetFrame(editor);
+  } else if (y < 9) {
+    ClickCommandBar(editor, x);
+  } else if (y > 103 && y < 112 && x > 292) {
+    ClickButtonBar(editor, x);
+  } else if (y > 133 && y < 148 && x > 398 && x < 426) {
+    StepColourDown(editor);
+  } else if (y > 133 && y < 148 && x > 572 && x < 602) {
+    StepColourUp(editor);
+  }
+}
+
+void ModeMenu(Editor& editor) {
+  const int item = RunMenu(editor, ModeMenuLayout());
+  if (item >= 1 && item <= 3) editor.DrawMode = item - 1;
+}
 
 }  // namespace sw
