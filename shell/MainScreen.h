@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/IntArray.h"
 #include "shell/Editor.h"
 
 namespace sw {
@@ -7,10 +8,17 @@ namespace sw {
 // Clears the screen and draws every region of the main screen; the edit grid, the actual-size
 // view, the storage cells and the prompt area come out empty. Applies PaletteArray.
 void DrawMainScreen(Editor& editor);
+void DrawEditGridBorder(Editor& editor);
+// The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on
+// the grid's border.
 void DrawFrameSizeLines(Editor& editor);
 void ClearPromptArea(Editor& editor);
 void ShowDrawMode(Editor& editor);
 void ShowPageStatus(Editor& editor);
 void ShowCursorPosition(Editor& editor);
+
+// Turns the label printed in attribute 15 from pixel (0,0) (three cells, "[<]" and the like) into a
+// 23 x 11 button image, dark glyphs on white, and leaves that white button drawn at (0,0).
+void CaptureInverseButton(Editor& editor, IntArray& button);
 
 }  // namespace sw

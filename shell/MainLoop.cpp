@@ -1,0 +1,31 @@
+#include "shell/Cursor.h"
+#include "shell/Dispatch.h"
+#include "shell/MainScreen.h"
+#include "shell/Startup.h"
+#include "toolkit/Prompts.h"
+
+namespace sw {
+
+// The pointer is shown only while the pass waits, so nothing is ever drawn under it.
+void MainLoopPass(Editor& editor) {
+  CursorOn(editor);
+  ShowPointer(editor);
+  Delay(editor, 0.04);
+  HidePointer(editor);
+  CursorBlink(editor);
+  ShowPointer(editor);
+  Delay(editor, 0.03);
+  HidePointer(editor);
+  HandleKey(editor);
+  // A confirmed quit has already cleared the screen; the rest of the pass would draw on it again.
+  if (editor.QuitRequested) return;
+  HandleMouse(editor);
+  if (editor.QuitRequested) return;
+  ShowCursorPosition(editor);
+  if (editor.DrawMode != editor.ShownDrawMode) {
+    editor.ShownDrawMode = editor.DrawMode;
+    ShowDrawMode(editor);
+  }
+}
+
+}  // namespace sw
