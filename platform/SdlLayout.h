@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sw {
+
+// Where the 640 x 350 picture sits in the window's pixels: shown at 4:3, as on an EGA monitor,
+// as large as fits and centred, with black bars on the other two sides.
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+PictureRect FitPicture(int outputWidth, int outputHeight);
+
+// The screen pixel under a window pixel, clamped to the screen: a pointer over a bar reports
+// the nearest edge of the picture.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+ScreenPoint ToScreenPixel(const PictureRect& picture, int outputX, int outputY);
+
+// The window pixels [first, last) that show screen pixels [from, to) of a `sourceLength`-pixel
+// axis stretched over `outputLength` pixels with nearest sampling (output pixel o shows source
+// pixel o * sourceLength / outputLength).
+struct Span {
+  int first = 0;
+  int last = 0;
+};
+Span OutputSpan(int from, int to, int sourceLength, int outputLength);
+
+// A rectangle of screen pixels, half open; empty when width or height is 0.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
+// The smallest rectangle holding every pixel where two 640 x 350 attribute pictures differ.
+ScreenRect ChangedArea(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
+
+// The arrow pointer in screen pixels: 'X' outline (black), 'W' body (white), '.' clear. Its hot
+// spot is the top-left pixel.
+inline constexpr int kPointerWidth = 10;
+inline constexpr int kPointerHeight = 16;
+char PointerPixel(int column, int row);
+
+}  // namespace sw
