@@ -18,6 +18,8 @@ bool CellShows(const Screen& screen, int row, int col, uint8_t code);
 std::optional<uint8_t> ReadCell(const Screen& screen, int row, int col);
 // `count` cells from (row, col) as UTF-8; a cell that reads as no glyph gives U+FFFD.
 std::string ReadCells(const Screen& screen, int row, int col, int count);
+// The same cells read from their unlit pixels only (the inverse reading), as UTF-8.
+std::string ReadCellsInverse(const Screen& screen, int row, int col, int count);
 // True when the cells from (row, col) show `text` (UTF-8), each in either reading.
 bool CellsShow(const Screen& screen, int row, int col, std::string_view text);
 
