@@ -7,17 +7,20 @@
 
 namespace sw {
 
+// Item 0 of every menu.
+inline constexpr char kExitMenuItem[] = " [0] Exit This Menu";
+
 // Reads a digit key or a click on an item row: 0 to count - 1; 0 also for Esc or a click outside.
 int MenuSelect(Editor& editor, int firstRow, int leftCol, int rightCol, int count);
 
 // One drop-down menu under the command bar.
 struct MenuLayout {
-  int col;            // window column
-  int width;          // window size in cells
+  int col;    // window column
+  int width;  // window size in cells
   int height;
-  std::string title;  // as wide as the inside
+  std::string title;               // as wide as the inside
   std::vector<std::string> items;  // items 1.. as printed (item 0 is always " [0] Exit This Menu")
-  int count;          // choices MenuSelect offers, item 0 included
+  int count;                       // choices MenuSelect offers, item 0 included
 };
 
 const MenuLayout& DiskMenuLayout();

@@ -1,15 +1,105 @@
-// Placeholder bodies; each is replaced by the real command.
 #include "toolkit/Prompts.h"
+
+#include <string>
+
+#include "toolkit/Windows.h"
 
 namespace sw {
 
-void ResetMouse([[maybe_unused]] Editor& editor) {}
-void ShowPointer([[maybe_unused]] Editor& editor) {}
-void HidePointer([[maybe_unused]] Editor& editor) {}
-ButtonPress ButtonPresses([[maybe_unused]] Editor& editor, [[maybe_unused]] int button) { return {}; }
-void Delay([[maybe_unused]] Editor& editor, [[maybe_unused]] double seconds) {}
-void WaitKeyOrClick([[maybe_unused]] Editor& editor) {}
-int AskYesNoAbort([[maybe_unused]] Editor& editor, [[maybe_unused]] int col, [[maybe_unused]] int row) { return 0; }
-bool ConfirmExit([[maybe_unused]] Editor& editor) { return 0; }
+void ResetMouse(Editor& editor) {
+  // Without a driver the press queries simply report nothing, so the answer is not needed.
+  editor.mouse.Reset();
+}
+
+void ShowPointer(Editor& editor) {
+  editor.mouse.ShowPointer();
+}
+
+void HidePointer(Editor& editor) {
+  editor.mouse.HidePointer();
+}
+
+ButtonPress ButtonPresses(Editor& editor, int button) {
+  return editor.mouse.QueryButton(button);
+}
+
+void Delay(Editor& editor, double seconds) {
+  const double target = editor.clock.ClockSeconds() + seconds;
+  // The clock starts again at 0 at midnight, so a target beyond the last reading would never be
+  // reached; such a wait is given up rather than hanging the program.
+  if (target > kLastClockTarget) return;
+  while (editor.clock.ClockSeconds() <= target) {
+    // The clock itself rests between ticks when it is polled this fast.
+  }
+}
+
+void WaitKeyOrClick(Editor& editor) {
+  for (;;) {
+    if (ButtonPresses(editor, 0).presses > 0) return;
+    if (!editor.keyboard.ReadKey().empty()) return;
+  }
+}
+
+int AskYesNoAbort(Editor& editor, int col, int row) {
+  Screen& screen = editor.screen;
+  const int x0 = 8 * col - 8;
+  const int y0 = 8 * row - 8;
+  const int callerColour = screen.TextColor();
+  screen.SetTextColor(15);
+  screen.PrintAt(row, col, kYesNoAbortBar);
+  screen.SetTextColor(callerColour);
+
+  // The printed words and the pixel row under them are turned into black on white: the bar is
+  // painted white and the text put back over it with XOR. The row under the text is captured
+  // too, so that it comes back as it was.
+  IntArray work(ImageArraySize(160, 9));
+  screen.GetImage(x0, y0, x0 + 159, y0 + 8, work);
+  screen.ClearRect(x0, y0, x0 + 159, y0 + 8);
+  for (int y = y0; y <= y0 + 7; ++y)
+    screen.DrawLine(x0, y, x0 + 159, y, 15);
+  // The line above the bar is broken over the two separators, so the three answers read as
+  // three buttons.
+  screen.DrawLine(x0 + 4, y0 - 1, x0 + 155, y0 - 1, 15);
+  for (int x : {x0 + 51, x0 + 52, x0 + 91, x0 + 92})
+    screen.SetPixel(x, y0 - 1, 0);
+  screen.PutImage(x0, y0, work, 0, PutAction::Xor);
+
+  ShowPointer(editor);
+  int result = -1;
+  while (result < 0) {
+    const std::string key = editor.keyboard.ReadKey();
+    if (key == "y" || key == "Y")
+      result = 1;
+    else if (key == "n" || key == "N")
+      result = 0;
+    else if (key == "a" || key == "A")
+      result = 2;
+    if (result >= 0) break;
+
+    const ButtonPress press = ButtonPresses(editor, 0);
+    if (press.presses == 0 || press.y <= y0 || press.y >= y0 + 8) continue;
+    if (press.x >= x0 && press.x <= x0 + 50)
+      result = 1;
+    else if (press.x >= x0 + 53 && press.x <= x0 + 90)
+      result = 0;
+    else if (press.x >= x0 + 93 && press.x <= x0 + 154)
+      result = 2;
+  }
+  HidePointer(editor);
+  return result;
+}
+
+bool ConfirmExit(Editor& editor) {
+  Screen& screen = editor.screen;
+  OpenWindow(editor, 29, 15, 22, 7);
+  screen.SetTextColor(15);
+  screen.PrintAt(editor.WindowRow + 1, editor.WindowCol, " Exit this program?");
+  const int answer = AskYesNoAbort(editor, editor.WindowCol, editor.WindowRow + 3);
+  CloseWindow(editor);
+  if (answer != 1) return false;
+  screen.ClearScreen();
+  editor.QuitRequested = true;
+  return true;
+}
 
 }  // namespace sw

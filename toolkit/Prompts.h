@@ -5,6 +5,12 @@
 
 namespace sw {
 
+// The question bar in code page 437: a left half block, "[Y]es", a bar, "[N]o", a bar, "[A]bort"
+// and a right half block, 20 cells.
+inline constexpr char kYesNoAbortBar[] = "\xDD[Y]es\xB3[N]o\xB3[A]bort\xDE";
+// A wait whose end lies beyond this clock reading would cross midnight.
+inline constexpr double kLastClockTarget = 86399.9;
+
 void ResetMouse(Editor& editor);
 void ShowPointer(Editor& editor);
 void HidePointer(Editor& editor);
@@ -14,9 +20,10 @@ ButtonPress ButtonPresses(Editor& editor, int button);
 void Delay(Editor& editor, double seconds);
 // Waits for any key or a left-button press; the key is consumed.
 void WaitKeyOrClick(Editor& editor);
-// The inverse-video "[Y]es [N]o [A]bort" bar at a text cell: 1 Yes, 0 No, 2 Abort.
+// The inverse-video "[Y]es [N]o [A]bort" bar at a text cell: 1 Yes, 0 No, 2 Abort. The bar stays
+// on the screen; the caller's text colour is kept.
 int AskYesNoAbort(Editor& editor, int col, int row);
-// The " Exit this program?" window. Yes clears the screen and sets QuitRequested; returns true.
+// The " Exit this program?" window. Yes clears the screen, sets QuitRequested and returns true.
 bool ConfirmExit(Editor& editor);
 
 }  // namespace sw
