@@ -1,5 +1,6 @@
 #include "platform/SdlClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -7,7 +8,8 @@
 namespace sw {
 
 long long TickAt(double secondsSinceMidnight) {
-  return static_cast<long long>(std::floor(secondsSinceMidnight * kTicksPerSecond));
+  const auto tick = static_cast<long long>(std::floor(secondsSinceMidnight * kTicksPerSecond));
+  return std::clamp(tick, 0LL, kTicksPerDay - 1);
 }
 
 double TickStart(long long tick) {

@@ -4,6 +4,8 @@ namespace sw {
 
 // The PC clock ticks 1193180 / 65536 times a second (about 18.2) and counts from midnight.
 inline constexpr double kTicksPerSecond = 1193180.0 / 65536.0;
+// The BIOS starts counting again at this many ticks, a couple of milliseconds before midnight.
+inline constexpr long long kTicksPerDay = 0x1800B0;
 long long TickAt(double secondsSinceMidnight);
 double TickStart(long long tick);
 

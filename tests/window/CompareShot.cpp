@@ -1,0 +1,102 @@
+// Compares a screenshot of the window with the screen it should show: every window pixel on the
+// picture must have the colour of the screen pixel it stands for, every pixel of the bars must
+// be black. With --pointer X Y the pointer's box at that screen pixel must show the pointer (pure
+// white and black pixels that the screen does not have) and is left out of the exact comparison.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Screen.h"
+#include "platform/SdlLayout.h"
+
+namespace {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  unsigned Pixel(int x, int y) const {
+    const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+    return rgb[at] << 16 | rgb[at + 1] << 8 | rgb[at + 2];
+  }
+};
+
+// The next header field, past blanks and "#" comment lines (ImageMagick names the picture in one).
+std::string Field(std::istream& in) {
+  std::string field;
+  while (in >> field && field[0] == '#') {
+    std::string rest;
+    std::getline(in, rest);
+  }
+  return field;
+}
+
+bool ReadPpm(const std::string& path, Image& image) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string magic = Field(in);
+  image.width = std::atoi(Field(in).c_str());
+  image.height = std::atoi(Field(in).c_str());
+  const int maximum = std::atoi(Field(in).c_str());
+  in.get();
+  if (!in || magic != "P6" || maximum != 255 || image.width <= 0 || image.height <= 0) return false;
+  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+  in.read(reinterpret_cast<char*>(image.rgb.data()),
+          static_cast<std::streamsize>(image.rgb.size()));
+  return static_cast<bool>(in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 && argc != 6) {
+    std::fprintf(stderr, "usage: window_compare SHOT.ppm SCREEN.ppm [--pointer X Y]\n");
+    return 2;
+  }
+  Image shot, screen;
+  if (!ReadPpm(argv[1], shot) || !ReadPpm(argv[2], screen) || screen.width != sw::kScreenWidth ||
+      screen.height != sw::kScreenHeight) {
+    std::fprintf(stderr, "window_compare: cannot read the images\n");
+    return 2;
+  }
+  const bool pointer = argc == 6;
+  const sw::ScreenRect pointerBox = pointer ? sw::ScreenRect{std::atoi(argv[4]), std::atoi(argv[5]),
+                                                             sw::kPointerWidth, sw::kPointerHeight}
+                                            : sw::ScreenRect{};
+  const sw::PictureRect picture = sw::FitPicture(shot.width, shot.height);
+  long wrong = 0, pointerWhite = 0, pointerBlack = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const unsigned seen = shot.Pixel(x, y);
+      const bool onPicture = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
+                             y < picture.y + picture.height;
+      unsigned expected = 0;
+      if (onPicture) {
+        const sw::ScreenPoint at = sw::ToScreenPixel(picture, x, y);
+        expected = screen.Pixel(at.x, at.y);
+        if (!sw::Intersect(pointerBox, {at.x, at.y, 1, 1}).Empty()) {
+          if (seen != expected && seen == 0xffffff) ++pointerWhite;
+          if (seen != expected && seen == 0x000000) ++pointerBlack;
+          continue;
+        }
+      }
+      if (seen != expected) {
+        if (wrong < 10) {
+          std::fprintf(stderr, "window pixel %d,%d is %06x, expected %06x\n", x, y, seen, expected);
+        }
+        ++wrong;
+      }
+    }
+  }
+  if (wrong > 0) {
+    std::fprintf(stderr, "window_compare: %ld window pixels differ from the screen\n", wrong);
+    return 1;
+  }
+  if (pointer && (pointerWhite == 0 || pointerBlack == 0)) {
+    std::fprintf(stderr, "window_compare: no pointer at %s,%s (%ld white, %ld black)\n", argv[4],
+                 argv[5], pointerWhite, pointerBlack);
+    return 1;
+  }
+  return 0;
+}

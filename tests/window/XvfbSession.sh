@@ -1,0 +1,73 @@
+# Shared by the window's smoke tests: starts a private Xvfb and gives helpers to drive it.
+# Sourced; the caller sets WORK. A missing Xvfb or xdotool skips the test (exit 77).
+
+for tool in Xvfb xdotool xwd convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (./dev installs xvfb, xdotool, x11-apps, imagemagick)"
+    exit 77
+  fi
+done
+
+start_xvfb() {
+  local n
+  for n in $(seq 71 140); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local tries
+    for tries in $(seq 50); do
+      [[ -e /tmp/.X11-unix/X$n ]] && break
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$XVFB_PID" 2>/dev/null; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
+  echo "cannot start Xvfb on any display from :71 to :140" >&2
+  exit 1
+}
+
+stop_all() {
+  [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap stop_all EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: retries the command every 0.1 s.
+wait_for() {
+  local limit=$1
+  shift
+  local i
+  for i in $(seq $((limit * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+find_window() {
+  WINDOW_ID=""
+  local i
+  for i in $(seq 100); do
+    WINDOW_ID=$(xdotool search --name '^Spritewerk$' 2>/dev/null | head -n 1)
+    [[ -n "$WINDOW_ID" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$WINDOW_ID" ]] || fail "the window did not appear"
+  xdotool windowfocus --sync "$WINDOW_ID"
+}
+
+# screenshot NAME: the window's contents as NAME.ppm in WORK.
+screenshot() {
+  xwd -silent -id "$WINDOW_ID" -out "$WORK/$1.xwd" || fail "xwd could not read the window"
+  convert "$WORK/$1.xwd" "$WORK/$1.ppm" || fail "convert could not read $1.xwd"
+}

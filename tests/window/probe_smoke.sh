@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, driven by xdotool: keys arrive as DOS keys, clicks at the screen
+# pixels they were made on, and the window shows exactly the screen (scaled to 4:3), with the
+# pointer drawn over it but not into it. Arguments: the probe, the compare tool, a work folder.
+set -uo pipefail
+PROBE=$1
+COMPARE=$2
+WORK=$3
+rm -rf "$WORK" && mkdir -p "$WORK"
+source "$(dirname "$0")/XvfbSession.sh"
+start_xvfb
+
+SDL_AUDIODRIVER=dummy "$PROBE" "$WORK" 2>"$WORK/probe.err" &
+APP_PID=$!
+wait_for 10 grep -q '^ready' "$WORK/probe.log" || fail "the probe did not start"
+find_window
+
+logged() { grep -c "$1" "$WORK/probe.log"; }
+
+xdotool key --delay 30 a less greater space Return Escape BackSpace Tab Up Down Left Right Prior \
+  Next ctrl+Prior ctrl+Next ctrl+Left ctrl+Right F1 F10
+wait_for 10 test "$(logged '^key')" -ge 20 || fail "not every key arrived: $(cat "$WORK/probe.log")"
+expected_keys="key 97
+key 60
+key 62
+key 32
+key 13
+key 27
+key 8
+key 9
+key 0 72
+key 0 80
+key 0 75
+key 0 77
+key 0 73
+key 0 81
+key 0 132
+key 0 118
+key 0 115
+key 0 116
+key 0 59
+key 0 68"
+got_keys=$(grep '^key' "$WORK/probe.log")
+[[ "$got_keys" == "$expected_keys" ]] || fail "keys read as:
+$got_keys"
+
+# The window is 640 x 480, so window row r shows screen row r * 350 / 480.
+xdotool mousemove --window "$WINDOW_ID" 100 240 click 1
+xdotool mousemove --window "$WINDOW_ID" 639 479 click 3
+wait_for 10 grep -q '^button 1' "$WORK/probe.log" || fail "no right click: $(cat "$WORK/probe.log")"
+grep -q '^button 0 presses 1 at 100 175$' "$WORK/probe.log" ||
+  fail "left click: $(grep '^button' "$WORK/probe.log")"
+grep -q '^button 1 presses 1 at 639 349$' "$WORK/probe.log" ||
+  fail "right click: $(grep '^button' "$WORK/probe.log")"
+
+screenshot first
+"$COMPARE" "$WORK/first.ppm" "$WORK/expected.ppm" || fail "the first picture differs"
+
+# A changed area and palette entry must both reach the window.
+xdotool key z
+wait_for 10 grep -q '^changed' "$WORK/probe.log" || fail "no change"
+sleep 0.3
+screenshot changed
+"$COMPARE" "$WORK/changed.ppm" "$WORK/expected.ppm" || fail "the changed picture differs"
+
+# Window pixel (200, 200) stands for screen pixel (200, 145).
+xdotool mousemove --window "$WINDOW_ID" 200 200
+xdotool key p
+wait_for 10 grep -q '^pointer' "$WORK/probe.log" || fail "no pointer"
+sleep 0.3
+screenshot pointer
+"$COMPARE" "$WORK/pointer.ppm" "$WORK/expected.ppm" --pointer 200 145 ||
+  fail "the pointer picture differs"
+
+xdotool key q
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[[ $status -eq 7 ]] || fail "the probe ended with status $status, not the editor's 7"
+echo "window smoke test passed"
