@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/IntArray.h"
@@ -91,8 +92,17 @@ class Screen {
   static uint32_t EgaRgb(int colour);
 
  private:
-  void Plot(int x, int y, int colour);  // viewport-relative and clipped
+  void Plot(int x, int y, int colour);                  // viewport-relative and clipped
+  void PlotWide(long long x, long long y, int colour);  // the same, safe for any coordinate
   void DrawGlyph(int row, int col, uint8_t code);
+  int Resolve(int colour) const { return colour < 0 ? textColor_ : colour & 15; }
+  bool InViewport(long long x, long long y) const {
+    return x >= viewX1_ && x <= viewX2_ && y >= viewY1_ && y <= viewY2_;
+  }
+  // Paints the region a fill starting at viewport point (x, y) covers, each pixel with
+  // colourAt(absoluteX, absoluteY).
+  template <typename ColourAt>
+  void FillRegion(int x, int y, int border, ColourAt colourAt);
 
   ScreenMode mode_ = ScreenMode::Graphics;
   int textRows_ = 43;
@@ -104,6 +114,9 @@ class Screen {
   std::array<int, 16> palette_{};
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
+  // Scratch of the fills, kept between calls so that a fill allocates nothing.
+  std::vector<uint8_t> fillMarks_;
+  std::vector<std::pair<int, int>> fillSeeds_;
 };
 
 }  // namespace sw
