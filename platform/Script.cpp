@@ -129,10 +129,10 @@ std::string DrivePath(std::string_view word) {
 }
 
 void Count(const std::vector<std::string_view>& words, std::size_t low, std::size_t high) {
-  if (words.size() < low + 1 || words.size() > high + 1)
-    throw Failure{low == high ? "takes " + std::to_string(low) + " arguments"
-                              : "takes " + std::to_string(low) + " to " + std::to_string(high) +
-                                    " arguments"};
+  if (words.size() >= low + 1 && words.size() <= high + 1) return;
+  if (low != high)
+    throw Failure{"takes " + std::to_string(low) + " to " + std::to_string(high) + " arguments"};
+  throw Failure{"takes " + std::to_string(low) + (low == 1 ? " argument" : " arguments")};
 }
 
 int Button(const std::vector<std::string_view>& words, std::size_t at) {
