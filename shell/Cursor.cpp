@@ -69,6 +69,18 @@ void PauseWithPointer(Editor& editor, double seconds) {
   HidePointer(editor);
 }
 
+// A line end recorded before the frame was made smaller can lie outside the frame. The line is
+// drawn through the frame's own viewport, so its part inside the frame is the same and nothing
+// lands in the part of the view the frame no longer covers, where it would reappear as stray
+// pixels once the frame grew again.
+void DrawFrameLine(Editor& editor, int fromX, int fromY) {
+  Screen& screen = editor.screen;
+  screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  screen.DrawLine(fromX - 1, fromY - 1, editor.CursorX - 1, editor.CursorY - 1,
+                  editor.CurrentColor);
+  screen.ResetViewport();
+}
+
 }  // namespace
 
 void CursorOn(Editor& editor) {
@@ -109,8 +121,7 @@ void DrawAtCursor(Editor& editor) {
     case 1:
       editor.ChainActive = 0;
       if (editor.LinePending == 2) {
-        editor.screen.DrawLine(302 + editor.LineStartX, 158 + editor.LineStartY,
-                               302 + editor.CursorX, 158 + editor.CursorY, editor.CurrentColor);
+        DrawFrameLine(editor, editor.LineStartX, editor.LineStartY);
         RefreshEditGrid(editor);
         editor.LinePending = 1;
       } else {
@@ -121,8 +132,7 @@ void DrawAtCursor(Editor& editor) {
       break;
     case 2:
       if (editor.ChainActive != 0) {
-        editor.screen.DrawLine(302 + editor.ChainLastX, 158 + editor.ChainLastY,
-                               302 + editor.CursorX, 158 + editor.CursorY, editor.CurrentColor);
+        DrawFrameLine(editor, editor.ChainLastX, editor.ChainLastY);
         RefreshEditGrid(editor);
       } else {
         editor.ChainActive = 1;

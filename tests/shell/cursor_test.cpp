@@ -129,6 +129,20 @@ TEST(DrawAtCursor, ModeChangeAloneKeepsTheChain) {
   EXPECT_EQ(rig.ViewRegion(3, 1), "666");
 }
 
+TEST(DrawAtCursor, LineFromAnEndOutsideAShrunkenFrameStaysInsideIt) {
+  for (int mode : {1, 2}) {
+    EditingRig rig;
+    rig.Ed().CurrentColor = 3;
+    rig.Ed().DrawMode = mode;
+    DrawAt(rig, 8, 1);
+    rig.Ed().FrameWidth = 4;
+    rig.Ed().FrameHeight = 2;
+    DrawAt(rig, 1, 1);
+    EXPECT_EQ(rig.ViewRegion(8, 3), "33330000\n00000000\n00000000") << "mode " << mode;
+    EXPECT_TRUE(GridMatchesView(rig.Ed()));
+  }
+}
+
 TEST(ResetDrawState, ForgetsTheLineEndAndTheChain) {
   EditingRig rig;
   rig.Ed().CurrentColor = 5;
