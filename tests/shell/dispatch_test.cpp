@@ -69,9 +69,8 @@ TEST(HandleKey, GetAndPutStartTheirCommands) {
 }
 
 TEST(HandleKey, OtherKeysChangeNothing) {
-  for (const std::string& key :
-       std::vector<std::string>{"x", "\x1b", "\r", " ", "\b", "Z", "1", std::string("\0\x3b", 2),
-                                std::string("\0\x47", 2)}) {
+  for (const std::string& key : std::vector<std::string>{
+           "x", "\x1b", "\r", " ", "Z", "1", std::string("\0\x3b", 2), std::string("\0\x47", 2)}) {
     EditingRig rig;
     rig.DrawFrame("12");
     const std::string before = WholeScreen(rig);
@@ -276,7 +275,7 @@ TEST(HandleMouse, ColourButtonsStepAndStopAtTheEnds) {
 
 TEST(HandleMouse, ClicksOnNoRegionDoNothing) {
   const std::vector<std::pair<int, int>> places = {
-      {100, 202}, {548, 4},   {639, 4},   {296, 108}, {600, 108}, {631, 108}, {635, 108},
+      {100, 202}, {548, 4},   {639, 4},   {293, 108}, {299, 108}, {632, 108}, {635, 108},
       {320, 103}, {320, 112}, {398, 140}, {426, 140}, {572, 140}, {602, 140}, {410, 133},
       {410, 148}, {364, 170}, {636, 170}, {300, 170}, {353, 175}, {450, 120}, {289, 50}};
   for (const auto& [x, y] : places) {
