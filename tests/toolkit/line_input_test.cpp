@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/HeadlessDriver.h"
+#include "platform/Script.h"
 #include "platform/TextReader.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/LineInput.h"
@@ -192,6 +194,36 @@ TEST(LineInputFields, BackspaceBlanksTheLastCellAndPutsTheCursorThere) {
   EXPECT_EQ(ReadCells(rig.screen, kRow, kCol, 6), "ab    ");
   EXPECT_EQ(rig.screen.CursorRow(), kRow);
   EXPECT_EQ(rig.screen.CursorColumn(), kCol + 2);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// The keys as the headless driver delivers them to the editor: script key names for backspace,
+// Enter and the keys that must do nothing.
+TEST(LineInputFields, TakeTheHeadlessDriversKeys) {
+  TestRig rig;
+  std::string error;
+  auto script = ParseScript(
+      "type c:\\gamex\nkey Backspace\nkey Esc\nkey Up\nkey F1\nkey PgDn\ntype s\nkey Enter\n"
+      "expect-text 5 10 \"c:\\games \"\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  std::vector<int> ends;
+  HeadlessDriver driver(std::move(*script), "field.sws", rig.screen, *rig.disk,
+                        ScriptPlaces{rig.folder, rig.folder, rig.folder}, 600,
+                        [&](int status) { ends.push_back(status); });
+  Services services{rig.screen, driver, driver, driver, driver, *rig.disk};
+  driver.Attach(services);
+  ASSERT_TRUE(driver.RunOpeningSetUp());
+  Editor editor(services);
+  EXPECT_EQ(PathField(editor, kCol, kRow, 28), "C:\\GAMES\\");
+  for (int poll = 0; poll < 100 && !driver.Finished(); ++poll)
+    driver.ReadKey();
+  EXPECT_EQ(ends, std::vector<int>{kScriptPassed}) << "the echo check passed";
 }
 
 }  // namespace
