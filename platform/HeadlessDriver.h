@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,10 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   HeadlessDriver(std::vector<ScriptCommand> script, std::string scriptName, Screen& screen,
                  DosDisk& disk, ScriptPlaces places, double maxSeconds, FinishRun finish);
 
+  // The clock starts at noon, so every run of a script sees the same times; this moves the start.
+  void StartClockAt(double secondsSinceMidnight) {
+    start_ = std::llround(secondsSinceMidnight * 1000000);
+  }
   // Gives `set` commands the hooks the editor installs in these services.
   void Attach(Services& services) { services_ = &services; }
   // Runs the set-up commands at the top of the script, before the editor starts. False (after

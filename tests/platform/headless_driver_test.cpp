@@ -163,6 +163,24 @@ TEST_F(HeadlessDriverTest, ClockStartsAtNoonAndMovesInTimerTicks) {
   EXPECT_EQ(driver.Elapsed(), 1000000);
 }
 
+TEST_F(HeadlessDriverTest, ClockWrapsAtMidnight) {
+  HeadlessDriver& driver = Start("key A\n");
+  driver.StartClockAt(86400 - 0.2);
+  double previous = driver.ClockSeconds();
+  int polls = 1;
+  while (polls < 1000) {
+    const double now = driver.ClockSeconds();
+    ++polls;
+    if (now < previous) break;
+    previous = now;
+  }
+  // The 200th millisecond poll is at midnight exactly, and the reading starts again from 0.
+  EXPECT_EQ(polls, 200);
+  EXPECT_GT(previous, 86400.0 - 0.06);
+  EXPECT_LT(previous, 86400.0);
+  EXPECT_EQ(driver.ClockSeconds(), 0.0);
+}
+
 TEST_F(HeadlessDriverTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   HeadlessDriver& driver = Start("key A\n", 2.0);
   int polls = 0;
@@ -215,10 +233,15 @@ TEST_F(HeadlessDriverTest, ChecksPassAndFail) {
       {"expect-bytes A.BIN 2 0300", kCheckFailed},
       {"expect-magnified 100 100 2 1 200 200 3", kScriptPassed},
       {"expect-magnified 100 100 2 1 200 201 3", kCheckFailed},
+      {"expect-text 3 39 \"Dot \"", kScriptPassed},
+      {"expect-text 3 38 \" Dot\"", kScriptPassed},
+      {"expect-text 3 39 \"Dog\"", kCheckFailed},
+      {"expect-text 40 1 \" \"", kScriptPassed},
   };
   for (const CheckCase& check : cases) {
     ends_.clear();
     Start(std::string("write-file A.BIN FD 20 03\n") + check.script + "\n");
+    screen_.PrintAt(3, 39, "Dot");
     screen_.SetPixel(7, 8, 12);
     screen_.SetPaletteEntry(2, 36);
     screen_.ClearRect(100, 100, 101, 100);
@@ -232,6 +255,24 @@ TEST_F(HeadlessDriverTest, ChecksPassAndFail) {
     EXPECT_EQ(RunIdle(), check.status) << check.script;
     EXPECT_EQ(ends_.size(), 1u) << check.script;
   }
+}
+
+TEST_F(HeadlessDriverTest, TextChecksReadTheCurrentGrid) {
+  screen_.SetTextRows(25);
+  screen_.PrintAt(25, 1, "Mask");
+  Start("expect-text 25 1 \"Mask\"\n");
+  EXPECT_EQ(RunIdle(), kScriptPassed);
+  Start("expect-text 26 1 \" \"\n");
+  EXPECT_EQ(RunIdle(), kCheckFailed);
+}
+
+TEST_F(HeadlessDriverTest, PrintTextGivesThePlainThenTheInverseReading) {
+  screen_.PrintAt(2, 5, "Ok\xDB");
+  Start("print-text 2 5 3\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunIdle(), kScriptPassed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "2 5 plain   \"Ok\xE2\x96\x88\"\n2 5 inverse \"\xEF\xBF\xBD\xEF\xBF\xBD \"\n");
 }
 
 TEST_F(HeadlessDriverTest, OpeningSetUpRunsBeforeTheEditorAndLaterSetUpWhenReached) {
