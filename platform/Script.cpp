@@ -22,7 +22,8 @@ bool IsInput(ScriptOp op) {
 
 namespace {
 
-// A parse failure travels up as this message; the caller adds the line.
+// A bad line is given up on from deep inside its parsing; ParseScript catches the message and
+// adds the line, so nothing is thrown past it.
 struct Failure {
   std::string what;
 };
@@ -31,30 +32,34 @@ std::string Extended(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-const std::map<std::string, std::string, std::less<>>& KeyNames() {
-  static const auto* names = [] {
-    auto* table = new std::map<std::string, std::string, std::less<>>{
-        {"Enter", "\r"},
-        {"Esc", "\x1b"},
-        {"Backspace", "\b"},
-        {"Space", " "},
-        {"Tab", "\t"},
-        {"Up", Extended(72)},
-        {"Down", Extended(80)},
-        {"Left", Extended(75)},
-        {"Right", Extended(77)},
-        {"PgUp", Extended(73)},
-        {"PgDn", Extended(81)},
-        {"CtrlPgUp", Extended(132)},
-        {"CtrlPgDn", Extended(118)},
-        {"CtrlLeft", Extended(115)},
-        {"CtrlRight", Extended(116)},
-    };
-    for (int f = 1; f <= 10; ++f)
-      (*table)["F" + std::to_string(f)] = Extended(58 + f);
-    return table;
-  }();
-  return *names;
+using KeyTable = std::map<std::string, std::string, std::less<>>;
+
+KeyTable MakeKeyNames() {
+  KeyTable table{
+      {"Enter", "\r"},
+      {"Esc", "\x1b"},
+      {"Backspace", "\b"},
+      {"Space", " "},
+      {"Tab", "\t"},
+      {"Up", Extended(72)},
+      {"Down", Extended(80)},
+      {"Left", Extended(75)},
+      {"Right", Extended(77)},
+      {"PgUp", Extended(73)},
+      {"PgDn", Extended(81)},
+      {"CtrlPgUp", Extended(132)},
+      {"CtrlPgDn", Extended(118)},
+      {"CtrlLeft", Extended(115)},
+      {"CtrlRight", Extended(116)},
+  };
+  for (int f = 1; f <= 10; ++f)
+    table["F" + std::to_string(f)] = Extended(58 + f);
+  return table;
+}
+
+const KeyTable& KeyNames() {
+  static const KeyTable names = MakeKeyNames();
+  return names;
 }
 
 // Text as code page 437 bytes. Plain ASCII is the same in both, so it needs no table.
