@@ -26,8 +26,8 @@ int ButtonIndex(Uint8 sdlButton) {
 
 }  // namespace
 
-SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker)
-    : window_(window), display_(window, screen), speaker_(speaker) {
+SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, WindowStats* stats)
+    : window_(window), display_(window, screen), speaker_(speaker), stats_(stats) {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
@@ -119,6 +119,7 @@ void SdlSession::PresentIfDue(double now) {
   const PointerView frame = NextFrame();
   if (now - lastPresent_ < refreshInterval_ || !display_.Stale(frame)) return;
   display_.Present(frame);
+  if (stats_ != nullptr) stats_->presentedFrames = display_.PresentedFrames();
   lastPresent_ = now;
   shownSincePresent_ = pointerCounter_ == 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SdlSpeaker.h"
+#include "platform/SdlWindow.h"
 
 namespace sw {
 
@@ -19,7 +20,7 @@ namespace sw {
 // instead of spinning, so an idle editor costs next to nothing.
 class SdlSession final : public Keyboard, public Mouse, public Clock {
  public:
-  SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker);
+  SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, WindowStats* stats);
 
   std::string ReadKey() override;
 
@@ -29,8 +30,6 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   ButtonPress QueryButton(int button) override;
 
   double ClockSeconds() override;
-
-  long PresentedFrames() const { return display_.PresentedFrames(); }
 
  private:
   void Pump();
@@ -46,6 +45,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   SDL_Window* window_;
   SdlDisplay display_;
   SdlSpeaker& speaker_;
+  WindowStats* stats_;
   double refreshInterval_ = 1.0 / 60;
   double lastPresent_ = -1;
 

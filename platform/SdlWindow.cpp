@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/SdlSession.h"
 #include "platform/SdlSpeaker.h"
+#include "platform/SdlWindow.h"
 
 namespace sw {
 
@@ -50,6 +51,11 @@ std::vector<std::pair<char, std::filesystem::path>> Drives(const PlatformOptions
 
 int RunWindow(const PlatformOptions& options, const std::string& dataFolder,
               const EditorEntry& editor) {
+  return RunWindowWithStats(options, dataFolder, editor, nullptr);
+}
+
+int RunWindowWithStats(const PlatformOptions& options, const std::string& dataFolder,
+                       const EditorEntry& editor, WindowStats* stats) {
   // The window's own framebuffer, filled by the processor, is far lighter than a GPU render path
   // that falls back to software GL (which costs many threads and tens of megabytes).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -75,7 +81,7 @@ int RunWindow(const PlatformOptions& options, const std::string& dataFolder,
     Screen screen;
     DosDisk disk(Drives(options), 'C', dataFolder);
     SdlSpeaker speaker;
-    SdlSession session(window, screen, speaker);
+    SdlSession session(window, screen, speaker, stats);
     Services services{screen, session, session, session, speaker, disk};
     status = editor(services);
   }
