@@ -1,7 +1,7 @@
 // Compares a screenshot of the window with the screen it should show: every window pixel on the
 // picture must have the colour of the screen pixel it stands for, every pixel of the bars must
-// be black. With --pointer X Y the pointer's box at that screen pixel must show the pointer (pure
-// white and black pixels that the screen does not have) and is left out of the exact comparison.
+// be black. With --pointer X Y the arrow pointer must be drawn over the screen with its tip at that
+// screen pixel, and the screen picture itself must not hold it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                                                              sw::kPointerWidth, sw::kPointerHeight}
                                             : sw::ScreenRect{};
   const sw::PictureRect picture = sw::FitPicture(shot.width, shot.height);
-  long wrong = 0, pointerWhite = 0, pointerBlack = 0;
+  long wrong = 0, pointerShown = 0;
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
       const unsigned seen = shot.Pixel(x, y);
@@ -76,9 +76,11 @@ int main(int argc, char** argv) {
         const sw::ScreenPoint at = sw::ToScreenPixel(picture, x, y);
         expected = screen.Pixel(at.x, at.y);
         if (!sw::Intersect(pointerBox, {at.x, at.y, 1, 1}).Empty()) {
-          if (seen != expected && seen == 0xffffff) ++pointerWhite;
-          if (seen != expected && seen == 0x000000) ++pointerBlack;
-          continue;
+          // Over the screen: the arrow's outline is black and its body white.
+          const char mark = sw::PointerPixel(at.x - pointerBox.x, at.y - pointerBox.y);
+          const unsigned drawn = mark == 'X' ? 0x000000 : mark == 'W' ? 0xffffff : expected;
+          if (drawn != expected) ++pointerShown;
+          expected = drawn;
         }
       }
       if (seen != expected) {
@@ -90,12 +92,13 @@ int main(int argc, char** argv) {
     }
   }
   if (wrong > 0) {
-    std::fprintf(stderr, "window_compare: %ld window pixels differ from the screen\n", wrong);
+    std::fprintf(stderr, "window_compare: %ld window pixels differ\n", wrong);
     return 1;
   }
-  if (pointer && (pointerWhite == 0 || pointerBlack == 0)) {
-    std::fprintf(stderr, "window_compare: no pointer at %s,%s (%ld white, %ld black)\n", argv[4],
-                 argv[5], pointerWhite, pointerBlack);
+  // An arrow over pixels of its own colours would prove nothing.
+  if (pointer && pointerShown == 0) {
+    std::fprintf(stderr, "window_compare: the pointer at %s,%s cannot be told from the screen\n",
+                 argv[4], argv[5]);
     return 1;
   }
   return 0;

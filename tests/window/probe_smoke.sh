@@ -3,8 +3,8 @@
 # pixels they were made on, and the window shows exactly the screen (scaled to 4:3), with the
 # pointer drawn over it but not into it. Arguments: the probe, the compare tool, a work folder.
 set -uo pipefail
-PROBE=$1
-COMPARE=$2
+PROBE=$(realpath "$1")
+COMPARE=$(realpath "$2")
 WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK"
 source "$(dirname "$0")/XvfbSession.sh"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The editor itself in the real window under Xvfb: after "q" has opened the exit question (a
+# moment when nothing blinks), the window must show exactly the screen that the headless driver
+# snaps after the same key, with the pointer drawn where the mouse is. Arguments: the editor,
+# the compare tool, a work folder.
+set -uo pipefail
+EDITOR=$(realpath "$1")
+COMPARE=$(realpath "$2")
+WORK=$3
+rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
+source "$(dirname "$0")/XvfbSession.sh"
+
+printf 'key q\nsnap exit.png\n' >"$WORK/quit.sws"
+(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/quit.sws") ||
+  fail "the headless run failed"
+convert "$WORK/headless/exit.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
+
+start_xvfb
+(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR") 2>"$WORK/editor.err" &
+APP_PID=$!
+find_window
+# Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
+xdotool mousemove --window "$WINDOW_ID" 400 400
+# The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
+sleep 3
+xdotool key q
+sleep 1.5
+kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+screenshot window
+"$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 ||
+  fail "the window differs from the headless screen"
+echo "editor window smoke test passed"
