@@ -12,6 +12,11 @@ namespace sw {
 enum class FailureHandler { Save, Load, TransferCorrupt, Quiet };
 void RunFailureHandler(Editor& editor, FailureHandler handler);
 
+// The boxes of the header checks; each waits for a key or a click and closes again.
+void ShowWrongFileType(Editor& editor, std::string_view fullName);
+void ShowWrongFileSize(Editor& editor, std::string_view fullName);
+void ShowSingleFrameTooLarge(Editor& editor, std::string_view fullName);
+
 // 1 to go on, 0 to stop; shows nothing and gives 1 when ActiveFrameWarnings is 0.
 int ConfirmEraseActiveFrame(Editor& editor);
 // answer stays 0: write; 1: do not write (No); -1: Abort, end the whole operation.

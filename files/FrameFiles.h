@@ -11,6 +11,9 @@ void SaveImageBlock(Editor& editor, std::string_view name, const IntArray& array
                     int length);
 void LoadImageBlock(Editor& editor, std::string_view name, IntArray& array, int first);
 void ShowLoadedFrame(Editor& editor, const IntArray& array);
+// Whether the FrameImage at element 0 is at most 48 x 32 pixels, so that drawing it at the
+// view's corner stays inside the view.
+bool LoadedFrameFitsView(const IntArray& array);
 
 // Header checks: 0 when the file passes, 1 when it is refused (after its box).
 int CheckImageFileType(Editor& editor, int expected, std::string_view name);
