@@ -72,6 +72,17 @@ screenshot pointer
 "$COMPARE" "$WORK/pointer.ppm" "$WORK/expected.ppm" --pointer 200 145 ||
   fail "the pointer picture differs"
 
+# Resized to 800 x 400 the picture is 533 x 400 between bars 133 pixels wide; window pixel
+# (399, 200) stands for screen pixel (319, 175), for the drawing and for a click alike.
+xdotool windowsize --sync "$WINDOW_ID" 800 400
+xdotool mousemove --window "$WINDOW_ID" 399 200 click 1
+wait_for 10 grep -q '^button 0 presses 1 at 319 175$' "$WORK/probe.log" ||
+  fail "click on the resized window: $(grep '^button' "$WORK/probe.log")"
+sleep 0.3
+screenshot resized
+"$COMPARE" "$WORK/resized.ppm" "$WORK/expected.ppm" --pointer 319 175 ||
+  fail "the resized picture differs"
+
 xdotool key q
 wait "$APP_PID"
 status=$?
