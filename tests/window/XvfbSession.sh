@@ -8,6 +8,9 @@ for tool in Xvfb xdotool xwd convert; do
   fi
 done
 
+# Leaks inside the system libraries SDL loads are not ours to mend.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 start_xvfb() {
   local n
   for n in $(seq 71 140); do

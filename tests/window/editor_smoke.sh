@@ -26,7 +26,17 @@ sleep 3
 xdotool key q
 sleep 1.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
-screenshot window
-"$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 ||
-  fail "the window differs from the headless screen"
+# Should the editor still be blinking its cursor (no exit question yet), the window matches
+# the snap only in the same phase of the blink: one of several screenshots must match exactly.
+matched=""
+for attempt in $(seq 12); do
+  screenshot window
+  if "$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 2>"$WORK/compare.err"
+  then
+    matched=yes
+    break
+  fi
+  sleep 0.07
+done
+[[ -n "$matched" ]] || fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
 echo "editor window smoke test passed"

@@ -88,4 +88,16 @@ wait "$APP_PID"
 status=$?
 APP_PID=""
 [[ $status -eq 7 ]] || fail "the probe ended with status $status, not the editor's 7"
+
+# A request to quit (closing the window; SDL turns SIGTERM into the same request) ends the
+# program at once with status 0, whatever loop the editor is in.
+rm -f "$WORK/probe.log"
+SDL_AUDIODRIVER=dummy "$PROBE" "$WORK" 2>>"$WORK/probe.err" &
+APP_PID=$!
+wait_for 10 grep -q '^ready' "$WORK/probe.log" || fail "the probe did not start again"
+kill -TERM "$APP_PID"
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[[ $status -eq 0 ]] || fail "closing ended the program with status $status, not 0"
 echo "window smoke test passed"
