@@ -76,6 +76,9 @@ int Probe(sw::Services& services, const std::string& folder) {
       services.mouse.ShowPointer();
       WriteScreen(screen, folder + "/expected.ppm");
       log << "pointer" << std::endl;
+    } else if (key == "b") {
+      services.speaker.Beep();
+      log << "beeped" << std::endl;
     } else if (key == "q") {
       return 7;
     }

@@ -15,11 +15,11 @@ APP_PID=$!
 wait_for 10 grep -q '^ready' "$WORK/probe.log" || fail "the probe did not start"
 find_window
 
-logged() { grep -c "$1" "$WORK/probe.log"; }
+all_keys_logged() { [[ $(grep -c '^key' "$WORK/probe.log") -ge 20 ]]; }
 
 xdotool key --delay 30 a less greater space Return Escape BackSpace Tab Up Down Left Right Prior \
   Next ctrl+Prior ctrl+Next ctrl+Left ctrl+Right F1 F10
-wait_for 10 test "$(logged '^key')" -ge 20 || fail "not every key arrived: $(cat "$WORK/probe.log")"
+wait_for 10 all_keys_logged || fail "not every key arrived: $(cat "$WORK/probe.log")"
 expected_keys="key 97
 key 60
 key 62
@@ -82,6 +82,15 @@ sleep 0.3
 screenshot resized
 "$COMPARE" "$WORK/resized.ppm" "$WORK/expected.ppm" --pointer 319 175 ||
   fail "the resized picture differs"
+
+# A beep plays through an audio device opened for it, whose thread is gone again once the
+# tone has played, so an idle editor runs on one thread.
+threads() { awk '/^Threads/ { print $2 }' "/proc/$APP_PID/status"; }
+one_thread() { [[ $(threads) -eq 1 ]]; }
+xdotool key b
+wait_for 10 grep -q '^beeped' "$WORK/probe.log" || fail "no beep"
+[[ $(threads) -gt 1 ]] || fail "the beep opened no audio device"
+wait_for 5 one_thread || fail "the audio device stayed open: $(threads) threads"
 
 xdotool key q
 wait "$APP_PID"
