@@ -1,14 +1,308 @@
-// Placeholder bodies; each is replaced by the real command.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "operations/ImageMenu.h"
+#include "shell/Cursor.h"
+#include "shell/FrameStore.h"
+#include "shell/MainScreen.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/Windows.h"
 
 namespace sw {
 
-void HorizontalFlip([[maybe_unused]] Editor& editor) {}
-void VerticalFlip([[maybe_unused]] Editor& editor) {}
-void FlopImage([[maybe_unused]] Editor& editor) {}
-void MoveImage([[maybe_unused]] Editor& editor) {}
-void RotateImage([[maybe_unused]] Editor& editor, [[maybe_unused]] RotateDirection direction) {}
-void ReplaceImageColor([[maybe_unused]] Editor& editor) {}
-void InverseCurrentImage([[maybe_unused]] Editor& editor) {}
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kViewLeft = 303;
+constexpr int kViewTop = 159;
+constexpr int kViewRight = 350;
+constexpr int kViewBottom = 190;
+
+void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_view text) {
+  editor.screen.SetTextColor(kWhite);
+  editor.screen.PrintAt(editor.PromptRow + rowOffset, editor.PromptCol + colOffset, text);
+}
+
+void ShowWorking(Editor& editor) {
+  ClearPromptArea(editor);
+  PrintPromptLine(editor, 0, 0, "Working...");
+}
+
+// The bottom-right corner of the frame's cells in the edit grid.
+int GridRight(const Editor& editor) {
+  return 6 * editor.FrameWidth;
+}
+int GridBottom(const Editor& editor) {
+  return 6 * editor.FrameHeight + editor.EditGridTop;
+}
+
+// Exchanges two strips of the view, each taken whole as an image, so a flip costs one capture and
+// one drawing per strip instead of a read and a write per pixel.
+void ExchangeStrips(Editor& editor, int x1, int y1, int x2, int y2, int dx, int dy) {
+  Screen& screen = editor.screen;
+  const int width = x2 - x1 + 1;
+  const int height = y2 - y1 + 1;
+  IntArray first(ImageArraySize(width, height));
+  IntArray second(ImageArraySize(width, height));
+  screen.GetImage(x1, y1, x2, y2, first);
+  screen.GetImage(x1 + dx, y1 + dy, x2 + dx, y2 + dy, second);
+  screen.PutImage(x1 + dx, y1 + dy, first, 0, PutAction::Pset);
+  screen.PutImage(x1, y1, second, 0, PutAction::Pset);
+}
+
+enum class Shift { Up, Down, Left, Right };
+
+// The part of the frame that stays is captured, the view wiped and the part drawn back one pixel
+// further on, which drops the strip pushed past the edge and leaves the vacated one blank.
+void ShiftFrame(Editor& editor, Shift shift) {
+  Screen& screen = editor.screen;
+  const int right = kViewLeft - 1 + editor.FrameWidth;
+  const int bottom = kViewTop - 1 + editor.FrameHeight;
+  int x1 = kViewLeft, y1 = kViewTop, x2 = right, y2 = bottom;
+  int toX = kViewLeft, toY = kViewTop;
+  switch (shift) {
+    case Shift::Up:
+      y1 = kViewTop + 1;
+      break;
+    case Shift::Down:
+      y2 = bottom - 1;
+      toY = kViewTop + 1;
+      break;
+    case Shift::Left:
+      x1 = kViewLeft + 1;
+      break;
+    case Shift::Right:
+      x2 = right - 1;
+      toX = kViewLeft + 1;
+      break;
+  }
+  // A frame one pixel across the direction of the shift keeps nothing.
+  const bool keepsPart = x1 <= x2 && y1 <= y2;
+  IntArray part(keepsPart ? ImageArraySize(x2 - x1 + 1, y2 - y1 + 1) : 2);
+  if (keepsPart) screen.GetImage(x1, y1, x2, y2, part);
+  screen.ClearRect(kViewLeft, kViewTop, kViewRight + 1, kViewBottom + 1);
+  if (keepsPart) screen.PutImage(toX, toY, part, 0, PutAction::Xor);
+}
+
+void DrawArrowPanel(Editor& editor) {
+  Screen& screen = editor.screen;
+  const int px = 8 * editor.PromptCol;
+  const int py = 8 * editor.PromptRow;
+  screen.PutImage(px + 32, py + 40, editor.ArrowUpButton, 0, PutAction::Xor);
+  screen.PutImage(px, py + 52, editor.ArrowLeftButton, 0, PutAction::Xor);
+  screen.PutImage(px + 64, py + 52, editor.ArrowRightButton, 0, PutAction::Xor);
+  screen.PutImage(px + 32, py + 64, editor.ArrowDownButton, 0, PutAction::Xor);
+}
+
+enum class PanelClick { Nothing, End, Move };
+
+// Where a left click on the arrow panel lands. The panel's region reaches a little beyond the
+// buttons; a click outside it, or on the command bar's "[Esc] Abort", ends the move.
+PanelClick ClassifyPanelClick(const Editor& editor, int x, int y, Shift& shift) {
+  const int px = 8 * editor.PromptCol;
+  const int py = 8 * editor.PromptRow;
+  if ((y < 9 && x > 548) || x < px - 8 || x > px + 128 || y > py + 88) return PanelClick::End;
+  if (x >= px + 32 && x < px + 57) {
+    if (y < py + 52) {
+      shift = Shift::Up;
+      return PanelClick::Move;
+    }
+    if (y > py + 64) {
+      shift = Shift::Down;
+      return PanelClick::Move;
+    }
+  }
+  if (y > py + 52 && y < py + 64) {
+    if (x > px + 64) {
+      shift = Shift::Right;
+      return PanelClick::Move;
+    }
+    if (x < px + 25) {
+      shift = Shift::Left;
+      return PanelClick::Move;
+    }
+  }
+  return PanelClick::Nothing;
+}
+
+void ApplyShift(Editor& editor, Shift shift) {
+  HidePointer(editor);
+  ShiftFrame(editor, shift);
+  RefreshEditGrid(editor);
+  ShowPointer(editor);
+}
+
+constexpr std::string_view kRotateWarning[] = {
+    "------------------------------", "         * WARNING *          ",
+    "------------------------------", "",
+    "   The routine to rotate an   ", " image works best with images ",
+    " that are square (i.e. Frame  ", "   Size = 32 x 32). If the    ",
+    "    image to be rotated is    ", "  wider than it is tall, or   ",
+    " taller than it is wide, the  ", "   image will be cropped to   ",
+    " make it square. For example, ", "   an image that is 48 x 32   ",
+    " will be cropped to 32 x 32.  ", "",
+    "    Proceed with Rotation?    ",
+};
+
+bool ConfirmRotation(Editor& editor) {
+  OpenWindow(editor, 25, 15, 32, 21);
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  int row = editor.WindowRow;
+  for (std::string_view line : kRotateWarning) {
+    if (!line.empty()) screen.PrintAt(row, editor.WindowCol, line);
+    ++row;
+  }
+  const int answer = AskYesNoAbort(editor, editor.WindowCol + 4, editor.WindowRow + 18);
+  CloseWindow(editor);
+  return answer == 1;
+}
+
+}  // namespace
+
+void HorizontalFlip(Editor& editor) {
+  PrintPromptLine(editor, 0, 0, "Working...");
+  const int last = editor.FrameWidth - 1;
+  for (int d = 0; d <= last / 2; ++d) {
+    ExchangeStrips(editor, kViewLeft + d, kViewTop, kViewLeft + d, kViewBottom, last - 2 * d, 0);
+  }
+  RefreshEditGrid(editor);
+  ShowDrawMode(editor);
+}
+
+void VerticalFlip(Editor& editor) {
+  PrintPromptLine(editor, 0, 0, "Working...");
+  const int last = editor.FrameHeight - 1;
+  for (int d = 0; d <= last / 2; ++d) {
+    ExchangeStrips(editor, kViewLeft, kViewTop + d, kViewRight, kViewTop + d, 0, last - 2 * d);
+  }
+  RefreshEditGrid(editor);
+  ShowDrawMode(editor);
+}
+
+void FlopImage(Editor& editor) {
+  HorizontalFlip(editor);
+  VerticalFlip(editor);
+}
+
+// Every shift is final: the user nudges the picture until it sits right and then leaves with
+// Enter or Esc, which both keep it.
+void MoveImage(Editor& editor) {
+  ClearPromptArea(editor);
+  PrintPromptLine(editor, 0, 0, "Move Image: Use the cursor keys or ");
+  PrintPromptLine(editor, 2, 0, "click on the arrow buttons to move");
+  PrintPromptLine(editor, 4, 0, "the image up, down, left or right.");
+  PrintPromptLine(editor, 6, 16, "Press [Enter] or");
+  PrintPromptLine(editor, 8, 16, "[Esc] to end.");
+  DrawArrowPanel(editor);
+  ShowPointer(editor);
+  for (;;) {
+    const std::string key = editor.keyboard.ReadKey();
+    if (key == "\r" || key == "\x1b") break;
+    if (key.size() == 2 && key[0] == '\0') {
+      switch (static_cast<unsigned char>(key[1])) {
+        case 72:
+          ApplyShift(editor, Shift::Up);
+          break;
+        case 77:
+          ApplyShift(editor, Shift::Right);
+          break;
+        case 80:
+          ApplyShift(editor, Shift::Down);
+          break;
+        case 75:
+          ApplyShift(editor, Shift::Left);
+          break;
+        default:
+          break;
+      }
+    }
+    const ButtonPress left = ButtonPresses(editor, 0);
+    if (left.presses > 0) {
+      Shift shift = Shift::Up;
+      const PanelClick click = ClassifyPanelClick(editor, left.x, left.y, shift);
+      if (click == PanelClick::End) break;
+      if (click == PanelClick::Move) ApplyShift(editor, shift);
+    }
+  }
+  HidePointer(editor);
+  ShowDrawMode(editor);
+}
+
+// The frame is copied 1:1 into the top-left of the edit grid as a working copy and turned from
+// there into the view, so the view can be written while the source is still intact. Only the
+// frame's rectangle is copied: it always lies inside the frame's grid cells, which are cleared
+// afterwards, so nothing of the copy is left beside a frame narrower than eight pixels or lower
+// than six.
+void RotateImage(Editor& editor, RotateDirection direction) {
+  if (ConfirmRotation(editor)) {
+    ShowWorking(editor);
+    Screen& screen = editor.screen;
+    const int width = editor.FrameWidth;
+    const int height = editor.FrameHeight;
+    const int top = editor.EditGridTop + 1;
+    screen.ClearRect(1, top, GridRight(editor), GridBottom(editor));
+    IntArray copy(ImageArraySize(width, height));
+    screen.GetImage(kViewLeft, kViewTop, kViewLeft + width - 1, kViewTop + height - 1, copy);
+    screen.PutImage(1, top, copy, 0, PutAction::Xor);
+    screen.ClearRect(kViewLeft, kViewTop, kViewRight, kViewBottom);
+    const int side = std::min(width, height);
+    for (int r = 0; r < side; ++r) {
+      for (int c = 0; c < side; ++c) {
+        const int colour = screen.GetPixel(1 + c, top + r);
+        if (direction == RotateDirection::Right) {
+          screen.SetPixel(kViewLeft + side - 1 - r, kViewTop + c, colour);
+        } else {
+          screen.SetPixel(kViewLeft + r, kViewTop + side - 1 - c, colour);
+        }
+      }
+    }
+    screen.ClearRect(1, top, GridRight(editor), GridBottom(editor));
+    RefreshEditGrid(editor);
+  }
+  ShowDrawMode(editor);
+}
+
+void ReplaceImageColor(Editor& editor) {
+  ClearPromptArea(editor);
+  PrintPromptLine(editor, 0, 0, "Replace Color: Select the color to");
+  PrintPromptLine(editor, 2, 0, "be replaced. (Use the palette.)");
+  const int from = PickColor(editor);
+  if (from >= 0) {
+    ClearPromptArea(editor);
+    PrintPromptLine(editor, 0, 0, "Replace Color: Select the replacement");
+    PrintPromptLine(editor, 2, 0, "color. (Use the palette.)");
+    const int to = PickColor(editor);
+    if (to >= 0) {
+      ShowWorking(editor);
+      Screen& screen = editor.screen;
+      for (int y = 0; y < editor.FrameHeight; ++y) {
+        for (int x = 0; x < editor.FrameWidth; ++x) {
+          if (screen.GetPixel(kViewLeft + x, kViewTop + y) == from) {
+            screen.SetPixel(kViewLeft + x, kViewTop + y, to);
+          }
+        }
+      }
+      RefreshEditGrid(editor);
+    }
+  }
+  ShowDrawMode(editor);
+}
+
+// Drawing a picture back over itself with PRESET turns every colour c into 15 - c. The edit grid
+// is inverted the same way rather than refreshed, and the prompt line is left as it is.
+void InverseCurrentImage(Editor& editor) {
+  Screen& screen = editor.screen;
+  const int width = editor.FrameWidth;
+  const int height = editor.FrameHeight;
+  IntArray view(ImageArraySize(width, height));
+  screen.GetImage(kViewLeft, kViewTop, kViewLeft + width - 1, kViewTop + height - 1, view);
+  screen.PutImage(kViewLeft, kViewTop, view, 0, PutAction::Preset);
+  const int top = editor.EditGridTop + 1;
+  IntArray grid(ImageArraySize(6 * width, 6 * height));
+  screen.GetImage(1, top, GridRight(editor), GridBottom(editor), grid);
+  screen.PutImage(1, top, grid, 0, PutAction::Preset);
+}
 
 }  // namespace sw
