@@ -98,7 +98,7 @@ TEST_F(TitleTest, WaitingKeyEndsTheTitleOnceTileOneIsRoundTheScreen) {
   EXPECT_EQ(test::ReadRegion(rig.screen, 306, 40, 48, 32), ImageAlone(pictures, 386, 48, 32));
   EXPECT_EQ(test::ReadRegion(rig.screen, 471, 80, 48, 32), ImageAlone(pictures, 9 * 386, 48, 32));
   EXPECT_EQ(test::ReadRegion(rig.screen, 450, 125, 48, 32), ImageAlone(pictures, 16 * 386, 48, 32));
-  EXPECT_TRUE(CellsShow(rig.screen, 22, 1, std::string(28, ' ') + "PRESS [SPACE] TO CONTINUE"));
+  EXPECT_TRUE(CellsShow(rig.screen, 22, 5, std::string(24, ' ') + "PRESS [SPACE] TO CONTINUE "));
   for (int a = 0; a < 16; ++a)
     EXPECT_EQ(rig.screen.PaletteEntry(a), editor.ProgramPalette[a]);
   EXPECT_EQ(rig.screen.TextRows(), 43);
