@@ -37,10 +37,14 @@ bool EditorScriptHooks::SetState(std::string_view name, int value) {
     SetCurrentColor(editor, std::clamp(value, 0, 15));
   } else if (name == "CursorX") {
     editor.CursorX = std::clamp(value, 1, 48);
+    ShowCursorPosition(editor);
   } else if (name == "CursorY") {
     editor.CursorY = std::clamp(value, 1, 32);
+    ShowCursorPosition(editor);
   } else if (name == "DrawMode") {
     editor.DrawMode = std::clamp(value, 0, 2);
+    editor.ShownDrawMode = editor.DrawMode;
+    ShowDrawMode(editor);
   } else if (name == "ActiveFrameWarnings") {
     editor.ActiveFrameWarnings = value;
   } else if (name == "ErrorFlag") {
