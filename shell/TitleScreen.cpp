@@ -74,14 +74,17 @@ bool LoadTitleImages(Editor& editor, std::string_view name, int imageCount, int 
   const std::string fileName = editor.disk.StartupFileName(name);
   if (editor.disk.FindFirst(fileName).empty()) return false;
   if (CheckImageLength(editor, imageCount * integersPerImage * 2, fileName) != 0) return false;
-  editor.screen.ApplyPalette(std::array<int, 16>{});
   bool loaded = false;
   for (int attempt = 1; attempt <= kLoadAttempts && !loaded; ++attempt) {
-    // A failed read has shown its box; the attempt still draws whatever the array holds, which a
-    // read that placed nothing cannot have made any better.
+    // The test draws are hidden behind an all-black palette, but a failed read shows a box that
+    // has to be read: the read runs with the colours visible, and the view is wiped after a failed
+    // attempt so that nothing of the test draws shows while the colours are back.
+    editor.screen.ApplyPalette(editor.DefaultPalette);
     LoadImageBlock(editor, fileName, destination, 0);
     editor.ErrorFlag = 0;
+    editor.screen.ApplyPalette(std::array<int, 16>{});
     loaded = TestDrawImages(editor, destination, imageCount, integersPerImage);
+    if (!loaded) editor.screen.ClearRect(303, 159, 350, 190);
   }
   editor.screen.ClearScreen();
   editor.screen.ApplyPalette(editor.DefaultPalette);

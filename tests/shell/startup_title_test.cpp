@@ -163,5 +163,28 @@ TEST_F(TitleTest, PictureThatNeverFitsTheViewFailsTenTimesThenTheSecondFileIsNot
   EXPECT_TRUE(CellsShow(rig.screen, 3, 1, "Program can't load file SWTITLE1.SW "));
 }
 
+TEST_F(TitleTest, UnreadableTitleFileShowsEachLoadFailureInVisibleColours) {
+  std::vector<uint8_t> bytes{0xFD, 0, 0, 0, 0, 0x44, 0x33};
+  bytes.resize(107, 0x30);
+  WriteFile("SWTITLE1.SW", bytes);
+  int loadBoxes = 0;
+  bool corruptBox = false;
+  keyboard.answer = [&](int) {
+    if (rig.screen.Mode() == ScreenMode::Graphics) {
+      if (CellsShow(rig.screen, 17, 26, " Unknown Load Failure")) {
+        ++loadBoxes;
+        EXPECT_EQ(rig.screen.PaletteEntry(15), 63);
+        EXPECT_EQ(rig.screen.PaletteEntry(0), 0);
+      }
+      corruptBox = corruptBox || CellsShow(rig.screen, 17, 26, " Bload Transfer Corrupt");
+    }
+    return std::string(" ");
+  };
+  EXPECT_EQ(RunStartup(editor), 1);
+  EXPECT_EQ(loadBoxes, 10);
+  EXPECT_TRUE(corruptBox);
+  EXPECT_TRUE(CellsShow(rig.screen, 3, 1, "Program can't load file SWTITLE1.SW "));
+}
+
 }  // namespace
 }  // namespace sw
