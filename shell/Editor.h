@@ -63,7 +63,7 @@ struct Editor {
   int PromptRow = 3;
   int EditGridTop = 8;
   int DrawMode = 0;  // 0 dot, 1 line, 2 continuous line
-  int ShownDrawMode = 1;
+  int ShownDrawMode = -1;  // none shown yet
   int LinePending = 0;  // 2 while the first end of a line is recorded
   int LineStartX = 0;
   int LineStartY = 0;

@@ -37,7 +37,9 @@ void SetStartState(Editor& editor) {
   editor.PromptRow = 3;
   editor.EditGridTop = 8;
   editor.DrawMode = 0;
-  editor.ShownDrawMode = 1;
+  // No mode has been shown yet, so the first pass shows the mode whatever a first command chose;
+  // with a valid mode here, choosing that mode before the first pass ended left the area blank.
+  editor.ShownDrawMode = -1;
   editor.CurrentPage = 1;
   editor.ActiveFrameWarnings = 1;
   FillSlotTable(editor);
