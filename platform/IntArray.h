@@ -53,6 +53,8 @@ class IntArray {
 
 // The number of 16-bit elements a FrameImage of w x h pixels occupies: a width and a height word,
 // then for each row four plane runs of floor((w + 7) / 8) bytes. 386 for 48 x 32.
-constexpr int ImageArraySize(int w, int h) { return 2 + 2 * h * ((w + 7) / 8); }
+constexpr int ImageArraySize(int w, int h) {
+  return 2 + 2 * h * ((w + 7) / 8);
+}
 
 }  // namespace sw

@@ -13,12 +13,12 @@ namespace sw {
 struct PlatformOptions {
   bool help = false;
   bool headless = false;
-  std::string scriptPath;                              // --script FILE
-  std::vector<std::pair<char, std::string>> drives;    // --drive L=DIR, beside drive C
-  double maxSeconds = 600;                             // --max-seconds S, virtual time
-  std::string dataDir;                                 // --data-dir DIR
-  bool fullScreen = false;                             // --fullscreen
-  int scale = 0;                                       // --scale N, 0 = fit the desktop
+  std::string scriptPath;                            // --script FILE
+  std::vector<std::pair<char, std::string>> drives;  // --drive L=DIR, beside drive C
+  double maxSeconds = 600;                           // --max-seconds S, virtual time
+  std::string dataDir;                               // --data-dir DIR
+  bool fullScreen = false;                           // --fullscreen
+  int scale = 0;                                     // --scale N, 0 = fit the desktop
 };
 
 // Parses the options; on a bad one gives nothing and sets `error`.

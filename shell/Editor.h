@@ -62,9 +62,9 @@ struct Editor {
   int PromptCol = 39;
   int PromptRow = 3;
   int EditGridTop = 8;
-  int DrawMode = 0;  // 0 dot, 1 line, 2 continuous line
+  int DrawMode = 0;        // 0 dot, 1 line, 2 continuous line
   int ShownDrawMode = -1;  // none shown yet
-  int LinePending = 0;  // 2 while the first end of a line is recorded
+  int LinePending = 0;     // 2 while the first end of a line is recorded
   int LineStartX = 0;
   int LineStartY = 0;
   int ChainActive = 0;  // not 0 while a continuous line has a last point

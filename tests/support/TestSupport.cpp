@@ -52,8 +52,9 @@ TestRig::TestRig() {
   folder = std::filesystem::temp_directory_path() /
            ("spritewerk-test-" + std::to_string(random()) + std::to_string(random()));
   std::filesystem::create_directories(folder);
-  disk = std::make_unique<DosDisk>(std::vector<std::pair<char, std::filesystem::path>>{{'C', folder}},
-                                   'C', std::filesystem::path(SPRITEWERK_DATA_DIR));
+  disk =
+      std::make_unique<DosDisk>(std::vector<std::pair<char, std::filesystem::path>>{{'C', folder}},
+                                'C', std::filesystem::path(SPRITEWERK_DATA_DIR));
   services = std::make_unique<Services>(Services{screen, keyboard, mouse, clock, speaker, *disk});
   editor = std::make_unique<Editor>(*services);
 }
@@ -63,10 +64,13 @@ TestRig::~TestRig() {
   std::filesystem::remove_all(folder, ignored);
 }
 
-void TestRig::Key(std::string key) { input.events.emplace_back(std::move(key)); }
+void TestRig::Key(std::string key) {
+  input.events.emplace_back(std::move(key));
+}
 
 void TestRig::Type(std::string_view text) {
-  for (char c : text) Key(std::string(1, c));
+  for (char c : text)
+    Key(std::string(1, c));
 }
 
 void TestRig::Click(int x, int y, int button, int count) {
@@ -87,7 +91,8 @@ std::string ReadRegion(const Screen& screen, int x, int y, int width, int height
   std::string map;
   for (int row = 0; row < height; ++row) {
     if (row > 0) map += '\n';
-    for (int col = 0; col < width; ++col) map += kDigits[screen.Attribute(x + col, y + row) & 15];
+    for (int col = 0; col < width; ++col)
+      map += kDigits[screen.Attribute(x + col, y + row) & 15];
   }
   return map;
 }

@@ -75,8 +75,8 @@ class FakeSpeaker : public Speaker {
 struct TestRig {
   TestRig();
   ~TestRig();
-  void Key(std::string key);          // "A", "\r", "\x1b", or Extended(72)
-  void Type(std::string_view text);   // one key per character
+  void Key(std::string key);         // "A", "\r", "\x1b", or Extended(72)
+  void Type(std::string_view text);  // one key per character
   void Click(int x, int y, int button = 0, int count = 1);
   static std::string Extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
   // Runs `code`; true when it returned, false when it waited for more input than was given.
