@@ -21,6 +21,26 @@ bool CursorInFrame(const Editor& editor) {
   return editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight;
 }
 
+void PauseWithPointer(Editor& editor, double seconds) {
+  ShowPointer(editor);
+  Delay(editor, seconds);
+  HidePointer(editor);
+}
+
+// A line end recorded before the frame was made smaller can lie outside the frame. The line is
+// drawn through the frame's own viewport, so its part inside the frame is the same and nothing
+// lands in the part of the view the frame no longer covers, where it would reappear as stray
+// pixels once the frame grew again.
+void DrawFrameLine(Editor& editor, int fromX, int fromY) {
+  Screen& screen = editor.screen;
+  screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  screen.DrawLine(fromX - 1, fromY - 1, editor.CursorX - 1, editor.CursorY - 1,
+                  editor.CurrentColor);
+  screen.ResetViewport();
+}
+
+}  // namespace
+
 bool InEditGrid(const Editor& editor, int x, int y) {
   return x >= 1 && x <= 288 && y >= editor.EditGridTop + 1 && y <= editor.EditGridTop + 192;
 }
@@ -30,8 +50,6 @@ void MoveCursorToPixel(Editor& editor, int x, int y) {
   editor.CursorY = (y - editor.EditGridTop + 5) / 6;
 }
 
-// The cursor keys of the point pick; they never take the cursor out of the frame, and a step that
-// would is not taken at all.
 void MoveCursorByKey(Editor& editor, int scanCode) {
   switch (scanCode) {
     case 72:
@@ -62,26 +80,6 @@ void MoveCursorByKey(Editor& editor, int scanCode) {
       break;
   }
 }
-
-void PauseWithPointer(Editor& editor, double seconds) {
-  ShowPointer(editor);
-  Delay(editor, seconds);
-  HidePointer(editor);
-}
-
-// A line end recorded before the frame was made smaller can lie outside the frame. The line is
-// drawn through the frame's own viewport, so its part inside the frame is the same and nothing
-// lands in the part of the view the frame no longer covers, where it would reappear as stray
-// pixels once the frame grew again.
-void DrawFrameLine(Editor& editor, int fromX, int fromY) {
-  Screen& screen = editor.screen;
-  screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
-  screen.DrawLine(fromX - 1, fromY - 1, editor.CursorX - 1, editor.CursorY - 1,
-                  editor.CurrentColor);
-  screen.ResetViewport();
-}
-
-}  // namespace
 
 void CursorOn(Editor& editor) {
   const int x = CellLeft(editor);

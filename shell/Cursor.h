@@ -15,4 +15,13 @@ int PickPoint(Editor& editor);
 int PickColor(Editor& editor);
 void SetCurrentColor(Editor& editor, int colour);
 
+// True when a press at screen pixel (x, y) lies on a cell of the edit grid.
+bool InEditGrid(const Editor& editor, int x, int y);
+// Puts the cursor on the edit-grid cell under a press.
+void MoveCursorToPixel(Editor& editor, int x, int y);
+// The cursor keys (up, down, left, right and their five-step Ctrl forms, by scan code) never wrap
+// and never take the cursor out of the frame: a step that would is not taken at all. Other scan
+// codes change nothing.
+void MoveCursorByKey(Editor& editor, int scanCode);
+
 }  // namespace sw

@@ -15,15 +15,6 @@
 namespace sw {
 namespace {
 
-bool InEditGrid(const Editor& editor, int x, int y) {
-  return x > 0 && x <= 288 && y > editor.EditGridTop && y <= editor.EditGridTop + 192;
-}
-
-void MoveCursorToPixel(Editor& editor, int x, int y) {
-  editor.CursorX = (x + 5) / 6;
-  editor.CursorY = (y - editor.EditGridTop + 5) / 6;
-}
-
 void StepColourDown(Editor& editor) {
   if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
 }
@@ -32,42 +23,14 @@ void StepColourUp(Editor& editor) {
   if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
 }
 
-// The cursor keys never wrap and never take the cursor out of the frame: a step that would is
-// not taken at all.
+// Page keys turn the page; the cursor keys move the cursor.
 void HandleExtendedKey(Editor& editor, int scanCode) {
-  switch (scanCode) {
-    case 72:
-      if (editor.CursorY > 1) --editor.CursorY;
-      break;
-    case 80:
-      if (editor.CursorY < editor.FrameHeight) ++editor.CursorY;
-      break;
-    case 75:
-      if (editor.CursorX > 1) --editor.CursorX;
-      break;
-    case 77:
-      if (editor.CursorX < editor.FrameWidth) ++editor.CursorX;
-      break;
-    case 73:
-      PreviousPage(editor);
-      break;
-    case 81:
-      NextPage(editor);
-      break;
-    case 132:
-      if (editor.CursorY > 5) editor.CursorY -= 5;
-      break;
-    case 118:
-      if (editor.CursorY + 5 <= editor.FrameHeight) editor.CursorY += 5;
-      break;
-    case 115:
-      if (editor.CursorX > 5) editor.CursorX -= 5;
-      break;
-    case 116:
-      if (editor.CursorX + 5 <= editor.FrameWidth) editor.CursorX += 5;
-      break;
-    default:
-      break;
+  if (scanCode == 73) {
+    PreviousPage(editor);
+  } else if (scanCode == 81) {
+    NextPage(editor);
+  } else {
+    MoveCursorByKey(editor, scanCode);
   }
 }
 
