@@ -20,12 +20,6 @@ constexpr long long kLargestFrameFile = 2 * ImageArraySize(48, 32) + 7;
 constexpr int kMemoryImageSignature = 253;
 constexpr int kFileArrayElements = 501;
 
-void ShowPrompt(Editor& editor, std::string_view text) {
-  ClearPromptArea(editor);
-  editor.screen.SetTextColor(15);
-  editor.screen.PrintAt(editor.PromptRow, editor.PromptCol, text);
-}
-
 // False, after the drive's box, when the drive of FilePath does not answer, or when `needed`
 // bytes are not free on it.
 bool DriveIsReady(Editor& editor, long long needed) {
@@ -93,7 +87,7 @@ void SaveActiveFrame(Editor& editor) {
   if (name.empty()) return;
   if (!DriveIsReady(editor, kLargestFrameFile)) return;
 
-  ShowPrompt(editor, "Saving...");
+  ShowPrompt(editor, {"Saving..."});
   const int n = ImageArraySize(editor.FrameWidth, editor.FrameHeight);
   IntArray frame(n + 1);
   editor.screen.GetImage(kViewLeft, kViewTop, kViewLeft - 1 + editor.FrameWidth,
@@ -144,7 +138,7 @@ void LoadSingleFrame(Editor& editor) {
     return;
   }
 
-  ShowPrompt(editor, "Loading...");
+  ShowPrompt(editor, {"Loading..."});
   const std::string fullName = editor.FilePath + name;
   if (CheckImageFileType(editor, kMemoryImageSignature, fullName) != 0 ||
       CheckSingleFrameSize(editor, fullName) != 0) {

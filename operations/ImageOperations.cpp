@@ -19,16 +19,6 @@ constexpr int kViewTop = 159;
 constexpr int kViewRight = 350;
 constexpr int kViewBottom = 190;
 
-void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_view text) {
-  editor.screen.SetTextColor(kWhite);
-  editor.screen.PrintAt(editor.PromptRow + rowOffset, editor.PromptCol + colOffset, text);
-}
-
-void ShowWorking(Editor& editor) {
-  ClearPromptArea(editor);
-  PrintPromptLine(editor, 0, 0, "Working...");
-}
-
 // The bottom-right corner of the frame's cells in the edit grid.
 int GridRight(const Editor& editor) {
   return 6 * editor.FrameWidth;
@@ -189,10 +179,8 @@ void FlopImage(Editor& editor) {
 // Every shift is final: the user nudges the picture until it sits right and then leaves with
 // Enter or Esc, which both keep it.
 void MoveImage(Editor& editor) {
-  ClearPromptArea(editor);
-  PrintPromptLine(editor, 0, 0, "Move Image: Use the cursor keys or ");
-  PrintPromptLine(editor, 2, 0, "click on the arrow buttons to move");
-  PrintPromptLine(editor, 4, 0, "the image up, down, left or right.");
+  ShowPrompt(editor, {"Move Image: Use the cursor keys or ", "click on the arrow buttons to move",
+                      "the image up, down, left or right."});
   PrintPromptLine(editor, 6, 16, "Press [Enter] or");
   PrintPromptLine(editor, 8, 16, "[Esc] to end.");
   DrawArrowPanel(editor);
@@ -237,7 +225,7 @@ void MoveImage(Editor& editor) {
 // than six.
 void RotateImage(Editor& editor, RotateDirection direction) {
   if (ConfirmRotation(editor)) {
-    ShowWorking(editor);
+    ShowPrompt(editor, {"Working..."});
     Screen& screen = editor.screen;
     const int width = editor.FrameWidth;
     const int height = editor.FrameHeight;
@@ -265,17 +253,13 @@ void RotateImage(Editor& editor, RotateDirection direction) {
 }
 
 void ReplaceImageColor(Editor& editor) {
-  ClearPromptArea(editor);
-  PrintPromptLine(editor, 0, 0, "Replace Color: Select the color to");
-  PrintPromptLine(editor, 2, 0, "be replaced. (Use the palette.)");
+  ShowPrompt(editor, {"Replace Color: Select the color to", "be replaced. (Use the palette.)"});
   const int from = PickColor(editor);
   if (from >= 0) {
-    ClearPromptArea(editor);
-    PrintPromptLine(editor, 0, 0, "Replace Color: Select the replacement");
-    PrintPromptLine(editor, 2, 0, "color. (Use the palette.)");
+    ShowPrompt(editor, {"Replace Color: Select the replacement", "color. (Use the palette.)"});
     const int to = PickColor(editor);
     if (to >= 0) {
-      ShowWorking(editor);
+      ShowPrompt(editor, {"Working..."});
       Screen& screen = editor.screen;
       for (int y = 0; y < editor.FrameHeight; ++y) {
         for (int x = 0; x < editor.FrameWidth; ++x) {

@@ -41,14 +41,6 @@ void TurnPage(Editor& editor, int to) {
   ShowPageStatus(editor);
 }
 
-void ShowPrompt(Editor& editor, const char* first, const char* second, const char* third) {
-  ClearPromptArea(editor);
-  editor.screen.SetTextColor(15);
-  editor.screen.PrintAt(editor.PromptRow, editor.PromptCol, first);
-  if (second != nullptr) editor.screen.PrintAt(editor.PromptRow + 2, editor.PromptCol, second);
-  if (third != nullptr) editor.screen.PrintAt(editor.PromptRow + 4, editor.PromptCol, third);
-}
-
 void DrawSelectionBox(Editor& editor, int col, int row, int colour) {
   const int s = 53 * col - 52;
   const int t = 37 * row + 165;
@@ -144,11 +136,11 @@ int PickFrame(Editor& editor, int lockPage) {
 }
 
 void GetFrame(Editor& editor) {
-  ShowPrompt(editor, "Get Frame:  Select a frame from the",
-             "storage area to be moved to the active", "frame.");
+  ShowPrompt(editor, {"Get Frame:  Select a frame from the",
+                      "storage area to be moved to the active", "frame."});
   const int slot = PickFrame(editor, 0);
   if (slot != 0) {
-    ShowPrompt(editor, "Working...", nullptr, nullptr);
+    ShowPrompt(editor, {"Working..."});
     const int x = SlotX(editor, slot);
     const int y = SlotY(editor, slot);
     IntArray work(ImageArraySize(editor.FrameWidth, editor.FrameHeight));
@@ -163,8 +155,8 @@ void GetFrame(Editor& editor) {
 }
 
 void PutFrame(Editor& editor) {
-  ShowPrompt(editor, "Put Frame: Select a frame in the storage",
-             "area to receive the image from the", "active frame.");
+  ShowPrompt(editor, {"Put Frame: Select a frame in the storage",
+                      "area to receive the image from the", "active frame."});
   const int slot = PickFrame(editor, 0);
   if (slot != 0) {
     ClearPromptArea(editor);

@@ -158,8 +158,21 @@ void ClearPromptArea(Editor& editor) {
   editor.screen.ClearRect(8 * editor.PromptCol - 8, 8 * editor.PromptRow - 8, 639, 103);
 }
 
-void ShowDrawMode(Editor& editor) {
+void ShowPrompt(Editor& editor, std::initializer_list<std::string_view> lines) {
   ClearPromptArea(editor);
+  int rowOffset = 0;
+  for (std::string_view line : lines) {
+    PrintPromptLine(editor, rowOffset, 0, line);
+    rowOffset += 2;
+  }
+}
+
+void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_view text) {
+  editor.screen.SetTextColor(kWhite);
+  editor.screen.PrintAt(editor.PromptRow + rowOffset, editor.PromptCol + colOffset, text);
+}
+
+void ShowDrawMode(Editor& editor) {
   std::string_view text;
   switch (editor.DrawMode) {
     case 0:
@@ -172,10 +185,10 @@ void ShowDrawMode(Editor& editor) {
       text = "Continous Line Mode:";
       break;
     default:
+      ClearPromptArea(editor);
       return;
   }
-  editor.screen.SetTextColor(kWhite);
-  editor.screen.PrintAt(editor.PromptRow, editor.PromptCol, text);
+  ShowPrompt(editor, {text});
 }
 
 void ShowPageStatus(Editor& editor) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
 #include "platform/IntArray.h"
+
 #include "shell/Editor.h"
 
 namespace sw {
@@ -13,6 +16,12 @@ void DrawEditGridBorder(Editor& editor);
 // the grid's border.
 void DrawFrameSizeLines(Editor& editor);
 void ClearPromptArea(Editor& editor);
+// The prompt convention: clears the prompt area and prints the instruction lines in attribute 15
+// at rows PromptRow, PromptRow + 2, PromptRow + 4... from column PromptCol.
+void ShowPrompt(Editor& editor, std::initializer_list<std::string_view> lines);
+// One instruction line in attribute 15, `rowOffset` rows and `colOffset` columns from the first
+// prompt cell, over whatever the prompt area shows.
+void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_view text);
 void ShowDrawMode(Editor& editor);
 void ShowPageStatus(Editor& editor);
 void ShowCursorPosition(Editor& editor);

@@ -12,23 +12,15 @@ namespace sw {
 
 namespace {
 
-constexpr int kWhite = 15;
-
-void ShowToolPrompt(Editor& editor, std::string_view text) {
-  ClearPromptArea(editor);
-  editor.screen.SetTextColor(kWhite);
-  editor.screen.PrintAt(editor.PromptRow, editor.PromptCol, text);
-}
-
 // A point pick behind its prompt; true when the user chose a point.
 bool AskPoint(Editor& editor, std::string_view prompt) {
-  ShowToolPrompt(editor, prompt);
+  ShowPrompt(editor, {prompt});
   return PickPoint(editor) == 0;
 }
 
 // A colour pick behind its prompt; -1 when the user abandoned it.
 int AskColor(Editor& editor, std::string_view prompt) {
-  ShowToolPrompt(editor, prompt);
+  ShowPrompt(editor, {prompt});
   return PickColor(editor);
 }
 
@@ -132,7 +124,7 @@ void SolidColorFill(Editor& editor) {
     ShowDrawMode(editor);
     return;
   }
-  ShowToolPrompt(editor, "Working...");
+  ShowPrompt(editor, {"Working..."});
   BeginFrameDrawing(editor);
   editor.screen.FloodFill(editor.CursorX - 1, editor.CursorY - 1, fill, border);
   EndFrameDrawing(editor);
