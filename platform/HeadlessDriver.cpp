@@ -123,6 +123,9 @@ void HeadlessDriver::Step() {
       ++next_;
       Report(command, RunScriptCommand(command, {screen_, disk_, places_, beeps_,
                                                  services_ ? services_->hooks : nullptr}));
+      // A changed state shows fully only after the editor has run with it, so what follows a
+      // `set` waits for the editor to settle again.
+      if (command.op == ScriptOp::Set) idlePolls_ = 0;
       continue;
     }
     ++next_;

@@ -323,6 +323,21 @@ TEST_F(HeadlessDriverTest, SetGoesToTheEditorsHooks) {
   EXPECT_EQ(RunIdle(), kBadScript);
 }
 
+TEST_F(HeadlessDriverTest, ChecksAfterASetWaitForTheEditorToSettleAgain) {
+  FakeHooks hooks;
+  hooks_ = &hooks;
+  HeadlessDriver& driver = Start("set FrameWidth 16\nexpect-pixel 5 5 3\n");
+  driver.ReadKey();
+  driver.ReadKey();
+  ASSERT_EQ(hooks.values["FrameWidth"], 16);
+  EXPECT_FALSE(driver.Finished());
+  // The editor shows the new state on its next pass; the check must see that pass.
+  screen_.SetPixel(5, 5, 3);
+  driver.ReadKey();
+  driver.ReadKey();
+  EXPECT_EQ(ends_, std::vector<int>{kScriptPassed});
+}
+
 TEST_F(HeadlessDriverTest, ChecksLeftWhenTheEditorEndsStillRun) {
   HeadlessDriver& driver = Start("key Q\nkey Y\nexpect-pixel 1 1 4\n");
   EXPECT_EQ(driver.ReadKey(), "Q");
