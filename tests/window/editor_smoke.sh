@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The editor itself in the real window under Xvfb: after "q" has opened the exit question (a
-# moment when nothing blinks), the window must show exactly the screen that the headless driver
-# snaps after the same key, with the pointer drawn where the mouse is. Arguments: the editor,
+# The editor itself in the real window under Xvfb: after a key has ended the title and "q" has
+# opened the exit question (a moment when nothing blinks), the window must show exactly the screen
+# that the headless driver snaps after the same keys, with the pointer drawn where the mouse is. Arguments: the editor,
 # the compare tool, a work folder.
 set -uo pipefail
 EDITOR=$(realpath "$1")
@@ -10,7 +10,7 @@ WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
-printf 'key q\nsnap exit.png\n' >"$WORK/quit.sws"
+printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
 (cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/quit.sws") ||
   fail "the headless run failed"
 convert "$WORK/headless/exit.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
@@ -23,20 +23,22 @@ find_window
 xdotool mousemove --window "$WINDOW_ID" 400 400
 # The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
 sleep 3
+xdotool key space
+sleep 1
 xdotool key q
 sleep 1.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
-# Should the editor still be blinking its cursor (no exit question yet), the window matches
-# the snap only in the same phase of the blink: one of several screenshots must match exactly.
+# On a slow machine the question may take a moment longer to appear, so a few screenshots are
+# allowed; the one that shows it must match exactly.
 matched=""
-for attempt in $(seq 12); do
+for attempt in $(seq 5); do
   screenshot window
   if "$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 2>"$WORK/compare.err"
   then
     matched=yes
     break
   fi
-  sleep 0.07
+  sleep 0.5
 done
 [[ -n "$matched" ]] || fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
 echo "editor window smoke test passed"
