@@ -119,6 +119,7 @@ void CaptureInverseButton(Editor& editor, IntArray& button) {
 
 void DrawMainScreen(Editor& editor) {
   Screen& screen = editor.screen;
+  screen.SetTextRows(43);
   screen.ClearScreen();
   MakeColorButton(editor, "[<]", editor.ColorDownButton);
   MakeColorButton(editor, "[>]", editor.ColorUpButton);

@@ -8,8 +8,9 @@
 
 namespace sw {
 
-// Clears the screen and draws every region of the main screen; the edit grid, the actual-size
-// view, the storage cells and the prompt area come out empty. Applies PaletteArray.
+// Clears the screen, back on 43 text rows, and draws every region of the main screen; the edit
+// grid, the actual-size view, the storage cells and the prompt area come out empty. Applies
+// PaletteArray.
 void DrawMainScreen(Editor& editor);
 void DrawEditGridBorder(Editor& editor);
 // The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on

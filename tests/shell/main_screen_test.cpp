@@ -61,6 +61,15 @@ TEST_F(MainScreenTest, StatusBoxFor48By32OnPageOne) {
   EXPECT_TRUE(CellsShow(screen, 19, 39, "Y = 1 "));
 }
 
+// The file list leaves the screen on 25 text rows; the main screen is always laid out on 43.
+TEST_F(MainScreenTest, DrawsOnTheFortyThreeRowGridWhateverTheTextSizeWas) {
+  screen.SetTextRows(25);
+  DrawMainScreen(editor);
+  EXPECT_EQ(screen.TextRows(), 43);
+  EXPECT_TRUE(CellsShow(screen, 16, 38, "│ Frame Size = 48 x 32 │ Current Page = 1 │"));
+  EXPECT_TRUE(CellsShow(screen, 19, 39, "Y = 1 "));
+}
+
 TEST_F(MainScreenTest, SmallFrameSizeMovesTheEdgeLinesAndTheStatus) {
   editor.FrameWidth = 8;
   editor.FrameHeight = 8;
