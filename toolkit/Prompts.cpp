@@ -24,12 +24,17 @@ ButtonPress ButtonPresses(Editor& editor, int button) {
 }
 
 void Delay(Editor& editor, double seconds) {
-  const double target = editor.clock.ClockSeconds() + seconds;
+  const double start = editor.clock.ClockSeconds();
+  const double target = start + seconds;
   // The clock starts again at 0 at midnight, so a target beyond the last reading would never be
   // reached; such a wait is given up rather than hanging the program.
   if (target > kLastClockTarget) return;
-  while (editor.clock.ClockSeconds() <= target) {
-    // The clock itself rests between ticks when it is polled this fast.
+  // The clock polled this fast rests between its ticks. A reading below the start means it went
+  // back: midnight passed while the program was held up between two polls, or the local time was
+  // set back. The target then lies a day or an hour away, so the wait ends there too.
+  for (;;) {
+    const double now = editor.clock.ClockSeconds();
+    if (now > target || now < start) return;
   }
 }
 

@@ -16,7 +16,8 @@ void ShowPointer(Editor& editor);
 void HidePointer(Editor& editor);
 // Presses of button 0 (left) or 1 (right) since its previous query, and where the last one was.
 ButtonPress ButtonPresses(Editor& editor, int button);
-// Waits by polling the clock; returns at once when the wait would run past midnight.
+// Waits by polling the clock; returns at once when the wait would run past midnight, and as soon
+// as the clock reads less than at the start.
 void Delay(Editor& editor, double seconds);
 // Waits for any key or a left-button press; the key is consumed.
 void WaitKeyOrClick(Editor& editor);

@@ -52,6 +52,32 @@ TEST(Delay, WaitsUntilTheClockPassesTheTargetUnlessThatCrossesMidnight) {
   }
 }
 
+// A clock that gives the listed readings, one a poll, and fails the test when they run out.
+class ReadingsClock : public Clock {
+ public:
+  explicit ReadingsClock(std::vector<double> list) : readings(std::move(list)) {}
+  double ClockSeconds() override {
+    if (polls == readings.size()) throw InputExhausted{};
+    return readings[polls++];
+  }
+  std::vector<double> readings;
+  std::size_t polls = 0;
+};
+
+TEST(Delay, EndsWhenTheClockGoesBack) {
+  // Midnight passed between two polls, so the target was never read; and the local time set
+  // back an hour in the middle of a wait.
+  const std::vector<double> cases[] = {{86399.8, 86399.84, 0.1}, {7200.0, 3600.01}};
+  for (const std::vector<double>& readings : cases) {
+    TestRig rig;
+    ReadingsClock clock(readings);
+    Services services{rig.screen, rig.keyboard, rig.mouse, clock, rig.speaker, *rig.disk};
+    Editor editor(services);
+    EXPECT_TRUE(rig.Run([&] { Delay(editor, 0.05); })) << "started at " << readings[0];
+    EXPECT_EQ(clock.polls, readings.size());
+  }
+}
+
 TEST(WaitKeyOrClick, EndsOnAnyKeyOrALeftClickGivenBeforeIt) {
   for (const std::string& key :
        {std::string("x"), std::string(" "), std::string("\x1b"), TestRig::Extended(59)}) {
