@@ -88,6 +88,20 @@ bool HeadlessDriver::Advance(long long microseconds) {
   if (elapsed_ <= limit_) return true;
   std::fprintf(stderr, "%s: the script ran out of time: more than %g virtual seconds\n",
                scriptName_.c_str(), static_cast<double>(limit_) / kMicroseconds);
+  // Naming the line the run was stuck on saves the writer of the script a bisection: most often
+  // it is input the editor's loop of the moment does not read.
+  const ScriptCommand* stuck = nullptr;
+  const char* why = "the editor had not settled to run this line";
+  if (pending_ || waitUntil_) {
+    stuck = &script_[next_ - 1];
+    why = pending_ ? "the editor had not taken this input" : "the wait was not over";
+  } else if (next_ < script_.size()) {
+    stuck = &script_[next_];
+  }
+  if (stuck != nullptr) {
+    std::fprintf(stderr, "%s:%d: %s\n  %s\n", scriptName_.c_str(), stuck->line,
+                 stuck->source.c_str(), why);
+  }
   std::fflush(stderr);
   End(kOutOfTime);
   return false;

@@ -67,8 +67,13 @@ TEST_F(HeadlessExitTest, AFailedCheckEndsWithStatus1AndTellsTheLineAndWhatWasSee
 
 TEST_F(HeadlessExitTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   options_.maxSeconds = 5;
-  Script("click 1 1\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(3), "ran out of time");
+  Script("key x\nclick 1 1\n");
+  EXPECT_EXIT(
+      Run(EchoKeys), testing::ExitedWithCode(3),
+      "ran out of time.*\n[^\n]*/test.sws:2: click 1 1\n  the editor had not taken this input\n$");
+  Script("key x\nwait 9\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(3),
+              "/test.sws:2: wait 9\n  the wait was not over\n$");
 }
 
 TEST_F(HeadlessExitTest, ASetUpFailureEndsWithStatus2BeforeTheEditorStarts) {
