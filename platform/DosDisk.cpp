@@ -34,14 +34,6 @@ struct DosPath {
   std::vector<std::string> components;
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-  }
-  return true;
-}
-
 // A directory or file name the host may be asked for. DOS names never begin with a dot, so this
 // refuses "." and ".." (and hidden host entries) with one rule; characters that DOS forbids in a
 // name, control characters among them, are refused too. Trailing blanks and dots are dropped as

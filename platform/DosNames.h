@@ -10,6 +10,8 @@ namespace sw {
 // ASCII upper case; other bytes are left alone.
 char UpperChar(char c);
 std::string UpperName(std::string_view name);
+// True when the two names are the same but for ASCII case.
+bool SameName(std::string_view a, std::string_view b);
 
 // True when `name` is a short name a DOS directory could hold: 1 to 8 name characters, then
 // optionally a dot and 1 to 3 extension characters, each a letter, a digit or one of

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/DosNames.h"
 #include "platform/Png.h"
 #include "platform/TextReader.h"
 
@@ -24,22 +25,13 @@ ScriptResult Error(std::string what) {
   return {ScriptOutcome::ScriptError, std::move(what)};
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The entry of `folder` named `name` without regard to case, preferring the exact spelling.
 fs::path EntryIn(const fs::path& folder, std::string_view name) {
   std::error_code error;
   const fs::path exact = folder / fs::path(name);
   if (fs::exists(fs::symlink_status(exact, error))) return exact;
   for (const auto& entry : fs::directory_iterator(folder, error))
-    if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+    if (SameName(entry.path().filename().string(), name)) return entry.path();
   return exact;
 }
 

@@ -66,27 +66,11 @@ std::optional<uint8_t> Match(const CellRows& cell, bool inverse) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 void AppendCode(std::string& out, std::optional<uint8_t> code) {
-  if (!code) {
-    AppendUtf8(out, U'\uFFFD');
-  } else if (*code >= 32 && *code < 127) {
-    out += static_cast<char>(*code);
+  if (code) {
+    out += Cp437ToUtf8(std::string(1, static_cast<char>(*code)));
   } else {
-    const char32_t c = Cp437ToUnicode(*code);
-    AppendUtf8(out, c == 0 ? U'\uFFFD' : c);
+    out += "\xEF\xBF\xBD";  // U+FFFD, the replacement character, in UTF-8
   }
 }
 
