@@ -109,9 +109,14 @@ TEST(RunMenu, ShowsTitleDashLineAndItemsInItsWindowUnderTheLabel) {
        {&DiskMenuLayout(), &ModeMenuLayout(), &ShapeMenuLayout(), &ColorMenuLayout(),
         &EraseMenuLayout(), &ImageMenuLayout(), &FrameMenuLayout(), &BlockMenuLayout()}) {
     TestRig rig;
+    rig.screen.SetTextColor(4);
     EXPECT_FALSE(rig.Run([&] { RunMenu(*rig.editor, *layout); }));
     const Screen& s = rig.screen;
     const int col = layout->col + 1;
+    EXPECT_EQ(ReadRegion(s, 8 * layout->col - 8, 0, 8 * layout->width, 8 * layout->height)
+                  .find_first_not_of("0F\n"),
+              std::string::npos)
+        << "every text of the menu is in attribute 15: " << layout->title;
     EXPECT_EQ(rig.editor->WindowCol, col);
     EXPECT_EQ(rig.editor->WindowRow, 2);
     EXPECT_TRUE(CellsShow(s, 1, layout->col, "╔")) << layout->title;

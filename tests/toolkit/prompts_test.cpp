@@ -222,8 +222,11 @@ void DrawStripes(Screen& screen) {
 
 TEST(ConfirmExit, AsksInItsWindow) {
   TestRig rig;
+  rig.screen.SetTextColor(4);
   EXPECT_FALSE(rig.Run([&] { ConfirmExit(*rig.editor); }));
   const Editor& e = *rig.editor;
+  // Columns 29-50, rows 15-21: the window and everything in it are in attribute 15 on 0.
+  EXPECT_EQ(ReadRegion(rig.screen, 224, 112, 176, 56).find_first_not_of("0F\n"), std::string::npos);
   EXPECT_EQ(e.WindowCol, 30);
   EXPECT_EQ(e.WindowRow, 16);
   EXPECT_TRUE(CellsShow(rig.screen, 15, 29, "╔════════════════════╗"));

@@ -143,6 +143,7 @@ TEST(OpenCentredWindow, TwentySevenByFourFramesColumns26To54AndRows19To24) {
 TEST(ShowAbortBox, OpensTheFailureBoxWithItsHeading) {
   TestRig rig;
   Editor& e = *rig.editor;
+  rig.screen.SetTextColor(4);
   ShowAbortBox(e);
   EXPECT_EQ(e.WindowCol, 26);
   EXPECT_EQ(e.WindowRow, 13);
