@@ -22,7 +22,9 @@ int ConfirmEraseActiveFrame(Editor& editor) {
 }
 
 void ConfirmOverwrite(Editor& editor, std::string_view fullName, int& answer) {
-  if (editor.disk.FindFirst(fullName).empty()) return;
+  // The directory search lists only names DOS could have made, but the save replaces whatever
+  // file the name opens; a file the search misses is still asked about rather than lost.
+  if (editor.disk.FindFirst(fullName).empty() && !editor.disk.ReadBytes(fullName, 0)) return;
   OpenWindow(editor, 29, 15, 24, 7);
   PrintBoxLines(editor, {{0, 0, " File Already Exists."}, {2, 0, "  O.K. to Overwrite?"}});
   const int reply = AskYesNoAbort(editor, editor.WindowCol + 1, editor.WindowRow + 4);
