@@ -1,5 +1,6 @@
 #include "platform/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -18,6 +19,9 @@ constexpr long long kInputPoll = 10;
 // The clock counts ticks of the 1193180 Hz timer divided by 65536, about 18.2 a second.
 constexpr long long kTimerHz = 1193180;
 constexpr long long kTimerDivisor = 65536;
+// The longest run the microsecond count can hold with room to spare, some 30,000 years; a longer
+// limit given on the command line means the same: no limit at all.
+constexpr double kLongestRun = 1e12;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ HeadlessDriver::HeadlessDriver(std::vector<ScriptCommand> script, std::string sc
       screen_(screen),
       disk_(disk),
       places_(std::move(places)),
-      limit_(static_cast<long long>(maxSeconds * kMicroseconds)),
+      limit_(static_cast<long long>(std::min(maxSeconds, kLongestRun) * kMicroseconds)),
       finish_(std::move(finish)),
       start_(kStartOfRun) {}
 

@@ -192,6 +192,13 @@ TEST_F(HeadlessDriverTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   EXPECT_EQ(polls, 2001);
 }
 
+TEST_F(HeadlessDriverTest, AnyLimitTooLongToCountMeansNoLimit) {
+  for (double maxSeconds : {1e12, 1e13, 1e300}) {
+    Start("key A\n", maxSeconds);
+    EXPECT_EQ(RunIdle(), kScriptPassed) << maxSeconds;
+  }
+}
+
 TEST_F(HeadlessDriverTest, PointerCounterWorksLikeAMouseDriver) {
   HeadlessDriver& driver = Start("key A\n");
   EXPECT_TRUE(driver.Reset());
