@@ -78,6 +78,17 @@ TEST(SaveImageBlock, WritesTheBytesFromTheFirstElementAsAMemoryImage) {
   EXPECT_EQ(files.editor->ErrorFlag, 0);
 }
 
+TEST(SaveImageBlock, IntoAMissingFolderShowsTheSaveFailureAndCreatesNothing) {
+  FilesRig files;
+  IntArray array(4);
+  files.rig.Key(" ");
+  ASSERT_TRUE(
+      files.rig.Run([&] { SaveImageBlock(*files.editor, "C:\\MISSING\\F.SW", array, 0, 8); }));
+  EXPECT_EQ(files.editor->ErrorFlag, 1);
+  EXPECT_TRUE(ShowsLines(files.SeenAtKey(0), {{17, 26, " Unknown Save Failure"}}));
+  EXPECT_TRUE(std::filesystem::is_empty(files.rig.folder));
+}
+
 // Limits the size of any file this process writes, so that a save fails half-way as on a full
 // disk; the signal the kernel sends for it is ignored, so the write simply reports the failure.
 class FileSizeLimit {
