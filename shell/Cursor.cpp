@@ -21,12 +21,6 @@ bool CursorInFrame(const Editor& editor) {
   return editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight;
 }
 
-void PauseWithPointer(Editor& editor, double seconds) {
-  ShowPointer(editor);
-  Delay(editor, seconds);
-  HidePointer(editor);
-}
-
 // A line end recorded before the frame was made smaller can lie outside the frame. The line is
 // drawn through the frame's own viewport, so its part inside the frame is the same and nothing
 // lands in the part of the view the frame no longer covers, where it would reappear as stray
@@ -40,6 +34,12 @@ void DrawFrameLine(Editor& editor, int fromX, int fromY) {
 }
 
 }  // namespace
+
+void PauseWithPointer(Editor& editor, double seconds) {
+  ShowPointer(editor);
+  Delay(editor, seconds);
+  HidePointer(editor);
+}
 
 bool InEditGrid(const Editor& editor, int x, int y) {
   return x >= 1 && x <= 288 && y >= editor.EditGridTop + 1 && y <= editor.EditGridTop + 192;

@@ -23,7 +23,8 @@ void StepColourUp(Editor& editor) {
   if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
 }
 
-// Page keys turn the page; the cursor keys move the cursor.
+// Only the main loop turns pages with these keys: the cursor steps are shared with the point
+// pick, which ignores the page keys.
 void HandleExtendedKey(Editor& editor, int scanCode) {
   if (scanCode == 73) {
     PreviousPage(editor);

@@ -51,12 +51,6 @@ void DrawSelectionBox(Editor& editor, int col, int row, int colour) {
   screen.DrawLine(s + 1, t + 34, s + 1, t + 1, colour);
 }
 
-void PauseWithPointer(Editor& editor, double seconds) {
-  ShowPointer(editor);
-  Delay(editor, seconds);
-  HidePointer(editor);
-}
-
 }  // namespace
 
 // Slots run left to right, then top to bottom; each entry is the top-left corner of the slot's

@@ -7,6 +7,7 @@
 
 #include "shell/FrameStore.h"
 #include "shell/MainScreen.h"
+#include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw::test {
@@ -16,14 +17,7 @@ namespace sw::test {
 struct EditingRig : TestRig {
   EditingRig() {
     Editor& e = *editor;
-    for (int y = 0; y <= 5; ++y)
-      screen.DrawLine(0, y, 5, y, 15);
-    screen.GetImage(0, 0, 5, 5, e.CursorBlock);
-    screen.ClearScreen();
-    screen.SetTextColor(15);
-    screen.PrintAt(1, 1, "\x19");
-    screen.GetImage(0, 0, 7, 7, e.ColorMarker);
-    screen.ClearScreen();
+    BuildCursorImages(e);
     DrawMainScreen(e);
     e.FramePage[1].Redim(2);
     for (int page = 2; page <= 6; ++page) {
