@@ -295,5 +295,46 @@ TEST(PickColor, KeysAndButtonsStopAtTheEndsAndAClickOnASwatchChooses) {
   EXPECT_EQ(rig.Ed().CurrentColor, 3);
 }
 
+// The pointer shows while the pick waits and is hidden again when it returns, also after a
+// refused step of a colour button, so nothing the caller draws next lands under it.
+TEST(PickColor, ShowsThePointerOnlyWhileItWaits) {
+  struct Case {
+    int from, x;
+    const char* end;
+    int result;
+  };
+  for (const Case& c : {Case{0, 410, "\x1b", -1}, Case{15, 590, "\r", 15}, Case{8, 410, "\r", 7},
+                        Case{8, 590, "\x1b", -1}}) {
+    EditingRig rig;
+    SetCurrentColor(rig.Ed(), c.from);
+    rig.Click(c.x, 140);
+    EXPECT_FALSE(rig.Run([&] { PickColor(rig.Ed()); })) << c.from << " at " << c.x;
+    EXPECT_EQ(rig.mouse.shown, 1) << c.from << " at " << c.x;
+
+    EditingRig again;
+    SetCurrentColor(again.Ed(), c.from);
+    again.Click(c.x, 140);
+    again.Key(c.end);
+    int result = -2;
+    ASSERT_TRUE(again.Run([&] { result = PickColor(again.Ed()); })) << c.from << " at " << c.x;
+    EXPECT_EQ(result, c.result) << c.from << " at " << c.x;
+    EXPECT_EQ(again.mouse.shown, 0) << c.from << " at " << c.x;
+  }
+}
+
+TEST(PickPoint, ShowsThePointerOnlyDuringItsWaits) {
+  EditingRig rig;
+  rig.Key(TestRig::Extended(77));
+  EXPECT_FALSE(rig.Run([&] { PickPoint(rig.Ed()); }));
+  EXPECT_EQ(rig.mouse.shown, 0);
+
+  EditingRig again;
+  again.ClickCell(4, 4);
+  ASSERT_TRUE(again.Run([&] { PickPoint(again.Ed()); }));
+  EXPECT_EQ(again.mouse.shown, 0);
+  // The cell under the cursor shows its own colour again once the pick is over.
+  EXPECT_TRUE(GridMatchesView(again.Ed()));
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -187,7 +187,7 @@ TEST(HandleMouse, PaletteSwatchesChooseTheColour) {
     int x, y, colour;
   };
   for (const Case& c : {Case{365, 157, 0}, Case{380, 192, 0}, Case{381, 170, 1}, Case{635, 170, 15},
-                        Case{500, 170, 8}}) {
+                        Case{500, 170, 8}, Case{450, 170, 5}, Case{400, 192, 2}}) {
     EditingRig rig;
     rig.Click(c.x, c.y);
     ASSERT_TRUE(rig.Run([&] { HandleMouse(rig.Ed()); }));
@@ -277,7 +277,8 @@ TEST(HandleMouse, ClicksOnNoRegionDoNothing) {
   const std::vector<std::pair<int, int>> places = {
       {100, 202}, {548, 4},   {639, 4},   {293, 108}, {299, 108}, {632, 108}, {635, 108},
       {320, 103}, {320, 112}, {398, 140}, {426, 140}, {572, 140}, {602, 140}, {410, 133},
-      {410, 148}, {364, 170}, {636, 170}, {300, 170}, {353, 175}, {450, 120}, {289, 50}};
+      {410, 148}, {364, 170}, {636, 170}, {300, 170}, {353, 175}, {450, 120}, {289, 50},
+      {450, 156}, {450, 193}, {320, 156}, {320, 193}};
   for (const auto& [x, y] : places) {
     EditingRig rig;
     const std::string before = WholeScreen(rig);
@@ -345,6 +346,26 @@ TEST(ImageMenu, HiddenNinthItemChoosesDotMode) {
   rig.Key("9");
   ASSERT_TRUE(rig.Run([&] { HandleKey(rig.Ed()); }));
   EXPECT_EQ(rig.Ed().DrawMode, 0);
+}
+
+// The ninth item has no text: the window's bottom frame row and the row under it choose it. The
+// row above belongs to item 8, which inverts the empty frame to colour 15.
+TEST(ImageMenu, ClickUnderTheLastItemChoosesDotMode) {
+  struct Case {
+    int y, mode;
+    const char* view;
+  };
+  for (const Case& c :
+       {Case{176, 0, "0"}, Case{191, 0, "0"}, Case{192, 2, "0"}, Case{175, 2, "F"}}) {
+    EditingRig rig;
+    rig.Ed().DrawMode = 2;
+    rig.Key("I");
+    rig.Click(400, c.y);
+    ASSERT_TRUE(rig.Run([&] { HandleKey(rig.Ed()); })) << c.y;
+    EXPECT_EQ(rig.Ed().DrawMode, c.mode) << c.y;
+    EXPECT_EQ(rig.ViewRegion(1, 1), c.view) << c.y;
+    EXPECT_TRUE(GridMatchesView(rig.Ed())) << c.y;
+  }
 }
 
 }  // namespace

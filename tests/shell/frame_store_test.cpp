@@ -146,6 +146,23 @@ TEST(PickFrame, PagesTurnWhilePickingAndTheChosenPageStaysInView) {
   EXPECT_TRUE(CellsShow(rig.screen, 16, 61, "│ Current Page = 3 "));
 }
 
+TEST(PickFrame, PageButtonsTurnByTheirXRanges) {
+  struct Case {
+    int x, page;
+  };
+  for (const Case& c : {Case{487, 1}, Case{488, 6}, Case{543, 6}, Case{544, 2}, Case{599, 2},
+                        Case{600, 1}, Case{293, 1}}) {
+    EditingRig rig;
+    rig.Click(c.x, 104);
+    rig.Key("\x1b");
+    int slot = -1;
+    ASSERT_TRUE(rig.Run([&] { slot = PickFrame(rig.Ed(), 0); })) << c.x;
+    EXPECT_EQ(slot, 0) << c.x;
+    EXPECT_EQ(rig.Ed().CurrentPage, c.page) << c.x;
+    EXPECT_EQ(rig.mouse.shown, 0) << c.x;
+  }
+}
+
 TEST(PickFrame, LockedPageIgnoresPageKeysAndButtons) {
   EditingRig rig;
   rig.Key(TestRig::Extended(81));
@@ -193,6 +210,16 @@ TEST(GetFrame, ShowsItsInstructionsAndAnAbortChangesNothing) {
   EXPECT_EQ(again.ViewRegion(1, 1), "5");
   EXPECT_EQ(again.Ed().LinePending, 2);
   EXPECT_TRUE(CellsShow(again.screen, 3, 39, "Line Mode:"));
+}
+
+TEST(GetFrame, AnEmptySlotEmptiesTheActiveFrame) {
+  EditingRig rig;
+  rig.DrawFrame("45\n67");
+  rig.Key("\r");
+  ASSERT_TRUE(rig.Run([&] { GetFrame(rig.Ed()); }));
+  EXPECT_EQ(rig.ViewRegion(3, 3), "000\n000\n000");
+  EXPECT_EQ(rig.SlotRegion(1, 3, 3), "000\n000\n000");
+  EXPECT_TRUE(GridMatchesView(rig.Ed()));
 }
 
 TEST(GetFrame, SmallFrameTakesItsSizeButClearsTheWholeSlotArea) {
