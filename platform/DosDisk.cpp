@@ -153,6 +153,12 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 // renamed over the target, so an old file is never seen half overwritten, whatever fails.
 bool ReplaceHostFile(const fs::path& target, const std::vector<uint8_t>& bytes) {
   const fs::path folder = target.parent_path();
+  // The rename would replace a file whatever its permissions. A file that no one may write, or
+  // that the host would not let this program write, is read-only to a DOS program too, and a
+  // save over it fails as it would there.
+  struct stat old;
+  const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) return false;
   std::random_device random;
   fs::path temporary;
   int fd = -1;
@@ -164,8 +170,7 @@ bool ReplaceHostFile(const fs::path& target, const std::vector<uint8_t>& bytes) 
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  struct stat old;
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (replacing) fchmod(fd, old.st_mode & 07777);
   bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (!written || rename(temporary.c_str(), target.c_str()) != 0) {

@@ -333,6 +333,18 @@ TEST_F(DosDiskTest, FailedSavesLeaveTheFolderAsItWas) {
   EXPECT_TRUE(fs::is_directory(c / "Sprites"));
 }
 
+TEST_F(DosDiskTest, AReadOnlyFileIsNotReplaced) {
+  fs::permissions(c / "top.pal", fs::perms::owner_read | fs::perms::group_read);
+  const auto before = Entries(c);
+  IntArray block(2);
+  EXPECT_FALSE(disk.SaveMemoryImage("TOP.PAL", block, 0, 4));
+  EXPECT_EQ(ReadFile(c / "top.pal"), (Bytes{5, 6}));
+  EXPECT_EQ(Entries(c), before);
+  fs::permissions(c / "top.pal", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(disk.SaveMemoryImage("TOP.PAL", block, 0, 4));
+  EXPECT_EQ(ReadFile(c / "top.pal"), (Bytes{0xFD, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0}));
+}
+
 // A small file system of our own, so a full or read-only device can be made on purpose. It needs
 // the right to mount, which a test run without privileges lacks.
 class MountedDrive {
