@@ -78,6 +78,8 @@ void TestRig::Click(int x, int y, int button, int count) {
 }
 
 bool TestRig::Run(const std::function<void()>& code) {
+  // Each run gets the whole idle allowance, also after a run that used it up.
+  input.idlePolls = 0;
   try {
     code();
     return true;
