@@ -62,7 +62,9 @@ std::optional<PlatformOptions> ParsePlatformOptions(int argc, char** argv, std::
       options.dataDir = text;
     } else if (option == "--drive") {
       if (!value(text)) return std::nullopt;
-      const char letter = text.empty() ? '\0' : static_cast<char>(std::toupper(text[0]));
+      const char letter =
+          text.empty() ? '\0'
+                       : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
       std::error_code ignored;
       if (text.size() < 3 || letter < 'A' || letter > 'Z' || text[1] != '=' ||
           !fs::is_directory(fs::path(text.substr(2)), ignored)) {
