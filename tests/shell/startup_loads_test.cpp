@@ -86,6 +86,59 @@ TEST_F(StartupLoadsTest, UserPatternsTooLongOrMissingAreRefused) {
   EXPECT_FALSE(LoadUserPatterns(bareEditor));
 }
 
+TEST_F(StartupLoadsTest, InitialisingShowsWhileTheLibraryThenTheUserPatternsAreRead) {
+  WriteFile("SWPATS.SW", Library(383));
+  WriteFile("USERPATS.PAT", std::string("\xFD\0\0\0\0\x20\x0C\0\0", 9));
+  std::string failed;
+  EXPECT_FALSE(Initialise(editor, failed));
+  EXPECT_EQ(failed, "SWPATS.SW");
+  EXPECT_TRUE(CellsShow(rig.screen, 2, 1, "Initializing..."));
+  WriteFile("SWPATS.SW", Library(384));
+  EXPECT_FALSE(Initialise(editor, failed));
+  EXPECT_EQ(failed, "USERPATS.PAT");
+  EXPECT_TRUE(CellsShow(rig.screen, 2, 1, "Initializing..."));
+}
+
+TEST_F(StartupLoadsTest, InitialiseSetsTheStartStateOnACleanScreen) {
+  editor.FrameWidth = 8;
+  editor.FrameHeight = 5;
+  editor.CurrentColor = 3;
+  editor.CursorX = 7;
+  editor.CursorY = 4;
+  editor.PromptCol = 1;
+  editor.PromptRow = 20;
+  editor.EditGridTop = 0;
+  editor.DrawMode = 2;
+  editor.ShownDrawMode = 0;
+  editor.CurrentPage = 4;
+  editor.ActiveFrameWarnings = 0;
+  editor.PaletteArray = editor.ProgramPalette;
+  std::string failed;
+  ASSERT_TRUE(Initialise(editor, failed));
+  EXPECT_EQ(test::ReadRegion(rig.screen, 0, 0, 640, 350),
+            test::ReadRegion(Screen{}, 0, 0, 640, 350));
+  const std::pair<int, int> state[] = {{editor.FrameWidth, 48},
+                                       {editor.FrameHeight, 32},
+                                       {editor.CurrentColor, 8},
+                                       {editor.CursorX, 1},
+                                       {editor.CursorY, 1},
+                                       {editor.PromptCol, 39},
+                                       {editor.PromptRow, 3},
+                                       {editor.EditGridTop, 8},
+                                       {editor.DrawMode, 0},
+                                       {editor.CurrentPage, 1},
+                                       {editor.ActiveFrameWarnings, 1}};
+  for (std::size_t i = 0; i < std::size(state); ++i)
+    EXPECT_EQ(state[i].first, state[i].second) << i;
+  EXPECT_NE(editor.ShownDrawMode, editor.DrawMode);
+  EXPECT_EQ(editor.PaletteArray, editor.DefaultPalette);
+  EXPECT_EQ(editor.OrdinalNames[2], "2nd");
+  EXPECT_EQ(editor.PatternLibrary[8][48].size(), 32u);
+  EXPECT_EQ(editor.UserPatterns[48].size(), 32u);
+  EXPECT_EQ(editor.SlotTable[13][1], 3);
+  EXPECT_EQ(editor.SlotTable[13][2], 241);
+}
+
 TEST_F(StartupLoadsTest, ShortLibraryEndsTheStartInTheFatalExit) {
   WriteFile("SWPATS.SW", Library(383));
   rig.Key(" ");
