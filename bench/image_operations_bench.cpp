@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "operations/ImageMenu.h"
 #include "platform/DosDisk.h"
@@ -12,11 +13,16 @@
 
 namespace {
 
-// The rotation's warning wants a Yes and the replacement two colour picks; every read of the
-// keyboard gives Enter or Y, so both run straight through with the current colour.
+// Every read of the keyboard gives the next of the answers, round and round, so the rotation's
+// warning and the replacement's two colour picks run straight through.
 struct AnswerKeys : sw::Keyboard {
-  const char* answer = "Y";
-  std::string ReadKey() override { return answer; }
+  std::vector<std::string> answers{"Y"};
+  std::size_t next = 0;
+  std::string ReadKey() override {
+    const std::string& key = answers[next];
+    next = (next + 1) % answers.size();
+    return key;
+  }
 };
 struct NoMouse : sw::Mouse {
   bool Reset() override { return false; }
@@ -42,8 +48,8 @@ struct Bench {
   sw::Services services{screen, keys, mouse, clock, speaker, disk};
   sw::Editor editor{services};
 
-  // A full 48 x 32 frame in which no two neighbouring pixels share a colour, so every pixel the
-  // operations visit differs from its neighbours and every edit-grid cell is repainted.
+  // A full 48 x 32 frame in which no two neighbouring pixels share a colour, so a quarter turn
+  // moves nearly every pixel to one of another colour and its edit-grid cell is repainted.
   Bench() {
     for (int j = 1; j <= 32; ++j) {
       for (int i = 1; i <= 48; ++i)
@@ -60,10 +66,12 @@ void RotateFullFrame(benchmark::State& state) {
 }
 BENCHMARK(RotateFullFrame)->Unit(benchmark::kMillisecond);
 
-// Colour 8 is replaced by itself, so every run finds the same pixels to change.
+// The runs take turns: colour 8 becomes 9 (the current colour 8, one step up, 9), then 9 becomes
+// 8 again, so every run changes real pixels and repaints their cells: 96 in the first run, the same
+// 192 in every later one.
 void ReplaceColourInFullFrame(benchmark::State& state) {
   Bench bench;
-  bench.keys.answer = "\r";
+  bench.keys.answers = {"\r", ">", "\r", "\r", "<", "\r"};
   for (auto _ : state)
     sw::ReplaceImageColor(bench.editor);
 }
