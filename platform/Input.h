@@ -12,6 +12,9 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual std::string ReadKey() = 0;
+  // True once for each time the user asked to close the program's window since the last call.
+  // A platform without a window never has such a request.
+  virtual bool TakeCloseRequest() { return false; }
 };
 
 // What the mouse driver tells of one button.

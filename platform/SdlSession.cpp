@@ -51,6 +51,13 @@ std::string SdlSession::ReadKey() {
   return key;
 }
 
+bool SdlSession::TakeCloseRequest() {
+  Pump();
+  const bool requested = closeRequested_;
+  closeRequested_ = false;
+  return requested;
+}
+
 bool SdlSession::Reset() {
   pointerCounter_ = -1;
   buttons_ = {};
@@ -127,11 +134,17 @@ void SdlSession::PresentIfDue(double now) {
 void SdlSession::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      // The editor keeps nothing unsaved on disk (every save is explicit), so closing the
-      // window may end the program at once.
+      // Closing the window has already become a request that the editor answers with its exit
+      // question, for the frames it holds are on the screen only; a quit without a closed window
+      // (the system asking the program to end) ends it at once.
+      if (windowClosed_) break;
       SDL_Quit();
       std::exit(0);
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        windowClosed_ = true;
+        closeRequested_ = true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -23,6 +23,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, WindowStats* stats);
 
   std::string ReadKey() override;
+  bool TakeCloseRequest() override;
 
   bool Reset() override;
   void ShowPointer() override;
@@ -64,6 +65,8 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   bool systemCursorShown_ = true;
 
   long long lastTick_ = -1;
+  bool windowClosed_ = false;    // the window's close button was used at least once
+  bool closeRequested_ = false;  // and the editor has not taken that request yet
 };
 
 }  // namespace sw

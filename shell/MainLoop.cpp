@@ -17,6 +17,9 @@ void MainLoopPass(Editor& editor) {
   Delay(editor, 0.03);
   HidePointer(editor);
   HandleKey(editor);
+  // Closing the window asks the exit question as "Q" does: the frames live on the screen only,
+  // so closing without asking would lose them.
+  if (editor.keyboard.TakeCloseRequest()) ConfirmExit(editor);
   // A confirmed quit has already cleared the screen; the rest of the pass would draw on it again.
   if (editor.QuitRequested) return;
   HandleMouse(editor);

@@ -20,8 +20,14 @@ class CallbackKeyboard : public Keyboard {
     if (++calls > 100000) throw test::InputExhausted{};
     return answer(calls);
   }
+  bool TakeCloseRequest() override {
+    const bool requested = closeRequests > 0;
+    if (requested) --closeRequests;
+    return requested;
+  }
   std::function<std::string(int)> answer;
   int calls = 0;
+  int closeRequests = 0;
 };
 
 class MainLoopTest : public ::testing::Test {
@@ -126,6 +132,21 @@ TEST_F(MainLoopTest, YesEndsTheRunOnAClearedScreenWithEmptyPagesStored) {
   EXPECT_EQ(editor.OrdinalNames[3], "3rd");
   EXPECT_EQ(editor.SlotTable[48][1], 586);
   EXPECT_EQ(editor.SlotTable[48][2], 315);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowAsksTheExitQuestion) {
+  int questions = 0;
+  keyboard.answer = [&](int call) -> std::string {
+    if (call == 1) return " ";
+    if (CellsShow(rig.screen, 17, 30, " Exit this program?")) {
+      // No keeps the editor running; Yes to the second request ends it.
+      return ++questions == 1 ? "n" : "y";
+    }
+    if (call == 3 || call == 6) keyboard.closeRequests = 1;
+    return "";
+  };
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(questions, 2);
 }
 
 }  // namespace
