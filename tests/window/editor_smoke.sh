@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The editor itself in the real window under Xvfb: after a key has ended the title and "q" has
 # opened the exit question (a moment when nothing blinks), the window must show exactly the screen
-# that the headless driver snaps after the same keys, with the pointer drawn where the mouse is. Arguments: the editor,
-# the compare tool, a work folder.
+# that the headless driver snaps after the same keys, with the pointer drawn where the mouse is.
+# Then closing the window must ask that same question rather than end the program, and Yes must
+# end it with status 0. Arguments: the editor, the compare tool, a work folder, the close tool.
 set -uo pipefail
 EDITOR=$(realpath "$1")
 COMPARE=$(realpath "$2")
 WORK=$3
+SEND_CLOSE=$(realpath "$4")
 rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
@@ -41,4 +43,19 @@ for attempt in $(seq 5); do
   sleep 0.5
 done
 [[ -n "$matched" ]] || fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
+
+xdotool key n
+sleep 0.5
+"$SEND_CLOSE" "$WINDOW_ID" || fail "could not ask the window to close"
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "closing the window ended the editor without asking"
+screenshot window
+"$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 2>"$WORK/compare.err" ||
+  fail "closing the window did not show the exit question: $(cat "$WORK/compare.err")"
+xdotool key y
+wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[[ $status -eq 0 ]] || fail "the editor ended with status $status"
 echo "editor window smoke test passed"
