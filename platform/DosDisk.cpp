@@ -37,7 +37,10 @@ struct DosPath {
 // A directory or file name the host may be asked for. DOS names never begin with a dot, so this
 // refuses "." and ".." (and hidden host entries) with one rule; characters that DOS forbids in a
 // name, control characters among them, are refused too. Trailing blanks and dots are dropped as
-// DOS drops them, so "NAME." is the file "NAME" and a later directory search lists it.
+// DOS drops them, so "NAME." is the file "NAME" and a later directory search lists it. A name
+// longer than eight characters before its dot, or three after it, is shortened to that as DOS
+// shortens it: "ABCDEFGHIJKL" is the file "ABCDEFGH", so what is saved under a long name is the
+// file the directory search lists and the overwrite question finds.
 std::optional<std::string> CleanComponent(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
     text.remove_suffix(1);
@@ -48,7 +51,10 @@ std::optional<std::string> CleanComponent(std::string_view text) {
       return std::nullopt;
     }
   }
-  return std::string(text);
+  const std::size_t dot = text.find('.');
+  const std::string_view name = text.substr(0, dot);
+  if (dot == std::string_view::npos) return std::string(name.substr(0, 8));
+  return std::string(name.substr(0, 8)) + "." + std::string(text.substr(dot + 1, 3));
 }
 
 // Splits "C:\SPRITES\NAME.SW", "C:NAME.SW", "\SPRITES\NAME.SW" or "SPRITES\NAME.SW". The current

@@ -105,6 +105,11 @@ TEST_F(DosDiskTest, NamesFindTheirHostEntriesWithoutRegardToCase) {
       {"D:\\X.SW", d / "X.SW"},
       {"d:X.SW", d / "X.SW"},
       {"INLINK.SW", c / "inlink.sw"},
+      // Longer names are shortened to eight characters and a three-character extension.
+      {"ABCDEFGHIJKL", c / "ABCDEFGH"},
+      {"SPRITES\\HERO.SWXYZ", c / "Sprites" / "HERO.SWX"},
+      {"LONGNAMEXX.PALETTE", c / "LONGNAME.PAL"},
+      {"SPRITESLONG\\HERO.SW", c / "SPRITESL" / "HERO.SW"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(disk.HostPath(test.dosName), test.expected) << test.dosName;
@@ -301,6 +306,13 @@ TEST_F(DosDiskTest, SavingWritesTheHeaderAndExactlyTheBytesAsked) {
   ASSERT_TRUE(disk.SaveMemoryImage("EMPTY.SW", block, 3, 0));
   EXPECT_EQ(ReadFile(c / "EMPTY.SW"), (Bytes{0xFD, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Entries(c / "Sprites"), (std::vector<std::string>{"Hero.sw", "ODD.SW", "Sub"}));
+}
+
+TEST_F(DosDiskTest, AFileSavedUnderALongNameIsTheOneTheDirectorySearchLists) {
+  IntArray block(1);
+  ASSERT_TRUE(disk.SaveMemoryImage("C:\\NEWSPRITES.SWAP", block, 0, 2));
+  EXPECT_EQ(disk.FindFirst("C:\\NEWS*.*"), "NEWSPRIT.SWA");
+  EXPECT_EQ(disk.ReadBytes("NEWSPRIT.SWA", 7), disk.ReadBytes("NEWSPRITES.SWAP", 7));
 }
 
 TEST_F(DosDiskTest, SavingThroughALinkInsideTheDriveReplacesTheFileItNames) {
