@@ -1,50 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <string>
 
-#include "platform/DosDisk.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
-#include "shell/Editor.h"
+#include "bench/BenchEditor.h"
 #include "shell/FrameStore.h"
 
 namespace {
 
-// Refreshing the edit grid touches only the screen, so the other services are inert.
+// Refreshing the edit grid touches only the screen, so no keys are needed.
 struct NoKeys : sw::Keyboard {
   std::string ReadKey() override { return ""; }
 };
-struct NoMouse : sw::Mouse {
-  bool Reset() override { return false; }
-  void ShowPointer() override {}
-  void HidePointer() override {}
-  sw::ButtonPress QueryButton(int) override { return {}; }
-};
-struct StillClock : sw::Clock {
-  double ClockSeconds() override { return 0.0; }
-};
-struct Silent : sw::Speaker {
-  void Beep() override {}
-};
 
-struct Bench {
-  sw::Screen screen;
+// A 48 x 32 frame in which no two neighbouring pixels share a colour.
+struct Bench : bench::BenchEditor {
   NoKeys keys;
-  NoMouse mouse;
-  StillClock clock;
-  Silent speaker;
-  sw::DosDisk disk{
-      {{'C', std::filesystem::temp_directory_path()}}, 'C', std::filesystem::temp_directory_path()};
-  sw::Services services{screen, keys, mouse, clock, speaker, disk};
-  sw::Editor editor{services};
-
-  // A 48 x 32 frame in which no two neighbouring pixels share a colour.
-  Bench() {
-    for (int j = 1; j <= 32; ++j) {
-      for (int i = 1; i <= 48; ++i)
-        screen.SetPixel(302 + i, 158 + j, (i * 3 + j * 5) % 16);
-    }
-  }
+  Bench() : BenchEditor(keys) { FillFrame(); }
 };
 
 // Every cell differs from its view pixel, as after Get into an empty grid.

@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEditor.h"
 #include "operations/ImageMenu.h"
-#include "platform/DosDisk.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
-#include "shell/Editor.h"
 #include "shell/FrameStore.h"
 
 namespace {
@@ -24,37 +20,13 @@ struct AnswerKeys : sw::Keyboard {
     return key;
   }
 };
-struct NoMouse : sw::Mouse {
-  bool Reset() override { return false; }
-  void ShowPointer() override {}
-  void HidePointer() override {}
-  sw::ButtonPress QueryButton(int) override { return {}; }
-};
-struct StillClock : sw::Clock {
-  double ClockSeconds() override { return 0.0; }
-};
-struct Silent : sw::Speaker {
-  void Beep() override {}
-};
 
-struct Bench {
-  sw::Screen screen;
+// A full 48 x 32 frame in which no two neighbouring pixels share a colour, so a quarter turn
+// moves nearly every pixel to one of another colour and its edit-grid cell is repainted.
+struct Bench : bench::BenchEditor {
   AnswerKeys keys;
-  NoMouse mouse;
-  StillClock clock;
-  Silent speaker;
-  sw::DosDisk disk{
-      {{'C', std::filesystem::temp_directory_path()}}, 'C', std::filesystem::temp_directory_path()};
-  sw::Services services{screen, keys, mouse, clock, speaker, disk};
-  sw::Editor editor{services};
-
-  // A full 48 x 32 frame in which no two neighbouring pixels share a colour, so a quarter turn
-  // moves nearly every pixel to one of another colour and its edit-grid cell is repainted.
-  Bench() {
-    for (int j = 1; j <= 32; ++j) {
-      for (int i = 1; i <= 48; ++i)
-        screen.SetPixel(302 + i, 158 + j, (i * 3 + j * 5) % 16);
-    }
+  Bench() : BenchEditor(keys) {
+    FillFrame();
     sw::RefreshEditGrid(editor);
   }
 };
