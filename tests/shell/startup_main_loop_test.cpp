@@ -11,25 +11,6 @@
 namespace sw {
 namespace {
 
-// Answers each ReadKey through a function of the call's number, so a test can look at the screen
-// at the moment the editor asks for a key. Call 1 ends the title; calls 2 on come from the passes
-// of the main loop and from the questions they open.
-class CallbackKeyboard : public Keyboard {
- public:
-  std::string ReadKey() override {
-    if (++calls > 100000) throw test::InputExhausted{};
-    return answer(calls);
-  }
-  bool TakeCloseRequest() override {
-    const bool requested = closeRequests > 0;
-    if (requested) --closeRequests;
-    return requested;
-  }
-  std::function<std::string(int)> answer;
-  int calls = 0;
-  int closeRequests = 0;
-};
-
 class MainLoopTest : public ::testing::Test {
  protected:
   void SetUp() override { rig.input.idleLimit = 1L << 40; }
@@ -40,7 +21,7 @@ class MainLoopTest : public ::testing::Test {
   }
 
   test::TestRig rig;
-  CallbackKeyboard keyboard;
+  test::CallbackKeyboard keyboard;
   Services services{rig.screen, keyboard, rig.mouse, rig.clock, rig.speaker, *rig.disk};
   Editor editor{services};
 };
@@ -49,7 +30,7 @@ TEST(MainLoopQuit, NoAndAbortLeaveTheScreenExactlyAsBefore) {
   for (const char* answer : {"n", "N", "a", "A"}) {
     test::TestRig fresh;
     fresh.input.idleLimit = 1L << 40;
-    CallbackKeyboard keys;
+    test::CallbackKeyboard keys;
     Services freshServices{fresh.screen, keys,          fresh.mouse,
                            fresh.clock,  fresh.speaker, *fresh.disk};
     Editor freshEditor(freshServices);

@@ -12,18 +12,6 @@
 namespace sw {
 namespace {
 
-// Answers each ReadKey through a function of the call's number, so a test can look at the screen
-// at the moment the editor asks for a key.
-class CallbackKeyboard : public Keyboard {
- public:
-  std::string ReadKey() override {
-    if (++calls > 100000) throw test::InputExhausted{};
-    return answer(calls);
-  }
-  std::function<std::string(int)> answer = [](int) { return std::string(" "); };
-  int calls = 0;
-};
-
 // Counts the loads and remembers the names looked up, passing every call on to a real disk.
 class WatchedDisk : public Disk {
  public:
@@ -76,7 +64,7 @@ class TitleTest : public ::testing::Test {
   }
 
   test::TestRig rig;
-  CallbackKeyboard keyboard;
+  test::CallbackKeyboard keyboard;
   WatchedDisk disk{*rig.disk};
   Services services{rig.screen, keyboard, rig.mouse, rig.clock, rig.speaker, disk};
   Editor editor{services};

@@ -43,6 +43,25 @@ class FakeKeyboard : public Keyboard {
   ScriptedInput& input_;
 };
 
+// Answers each ReadKey through a function of the call's number, so a test can look at the screen
+// at the moment the editor asks for a key. `closeRequests` stand for uses of the window's close
+// button. Stops the code under test after far more calls than any test needs.
+class CallbackKeyboard : public Keyboard {
+ public:
+  std::string ReadKey() override {
+    if (++calls > 100000) throw InputExhausted{};
+    return answer(calls);
+  }
+  bool TakeCloseRequest() override {
+    const bool requested = closeRequests > 0;
+    if (requested) --closeRequests;
+    return requested;
+  }
+  std::function<std::string(int)> answer = [](int) { return std::string(" "); };
+  int calls = 0;
+  int closeRequests = 0;
+};
+
 class FakeMouse : public Mouse {
  public:
   explicit FakeMouse(ScriptedInput& input) : input_(input) {}
