@@ -15,28 +15,24 @@ namespace {
 // keeps the same two lines at the foot of the error window.
 constexpr int kHandlerPressRow = 10;
 
-void ShowHandlerBox(Editor& editor, std::initializer_list<BoxLine> lines) {
-  ShowAbortBox(editor);
-  PrintBoxLines(editor, lines);
-  PrintPressSpace(editor, kHandlerPressRow, 0);
-  WaitKeyOrClick(editor);
-  CloseWindow(editor);
-}
-
 }  // namespace
 
 void RunFailureHandler(Editor& editor, FailureHandler handler) {
   switch (handler) {
     case FailureHandler::Save:
-      ShowHandlerBox(editor, {{4, 0, " Unknown Save Failure"},
-                              {6, 0, " The path specified does not"},
-                              {7, 0, " exist, or the disk specified"},
-                              {8, 0, " reported and error."}});
+      ShowErrorBox(editor,
+                   {{4, 0, " Unknown Save Failure"},
+                    {6, 0, " The path specified does not"},
+                    {7, 0, " exist, or the disk specified"},
+                    {8, 0, " reported and error."}},
+                   kHandlerPressRow, 0);
       break;
     case FailureHandler::Load:
-      ShowHandlerBox(editor, {{4, 0, " Unknown Load Failure"},
-                              {6, 0, " An unexpected error was "},
-                              {7, 0, " encountered during loading."}});
+      ShowErrorBox(editor,
+                   {{4, 0, " Unknown Load Failure"},
+                    {6, 0, " An unexpected error was "},
+                    {7, 0, " encountered during loading."}},
+                   kHandlerPressRow, 0);
       break;
     case FailureHandler::TransferCorrupt:
       // This box fills its rows with the explanation and has no room for the usual last lines;

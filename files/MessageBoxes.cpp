@@ -17,10 +17,11 @@ void PrintPressSpace(Editor& editor, int row, int col) {
                          {row + 1, col, " mouse button to continue."}});
 }
 
-void ShowErrorBox(Editor& editor, std::initializer_list<BoxLine> lines) {
+void ShowErrorBox(Editor& editor, std::initializer_list<BoxLine> lines, int pressRow,
+                  int pressCol) {
   ShowAbortBox(editor);
   PrintBoxLines(editor, lines);
-  PrintPressSpace(editor, kBoxPressRow, 1);
+  PrintPressSpace(editor, pressRow, pressCol);
   WaitKeyOrClick(editor);
   CloseWindow(editor);
 }

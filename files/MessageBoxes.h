@@ -24,9 +24,10 @@ inline constexpr int kErrorBoxWidth = 30;
 void PrintBoxLines(Editor& editor, std::initializer_list<BoxLine> lines);
 // " Press [SPACE] or the left" at `row` and " mouse button to continue." under it.
 void PrintPressSpace(Editor& editor, int row, int col);
-// The error window with the lines and, at its foot one column in, the two lines saying how to go
-// on; waits for a key or a click and closes.
-void ShowErrorBox(Editor& editor, std::initializer_list<BoxLine> lines);
+// The error window with the lines and the two lines saying how to go on (at its foot one column
+// in, unless given another place); waits for a key or a click and closes.
+void ShowErrorBox(Editor& editor, std::initializer_list<BoxLine> lines, int pressRow = kBoxPressRow,
+                  int pressCol = 1);
 // " -> " and the name, cut at its front when it would be wider than `width` cells.
 std::string ArrowAndName(std::string_view name, int width = kErrorBoxWidth);
 
