@@ -11,6 +11,7 @@
 
 #include "platform/DosDisk.h"
 #include "platform/DosNames.h"
+#include "tests/support/TestSupport.h"
 
 namespace sw {
 namespace {
@@ -18,14 +19,7 @@ namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
 
-fs::path FreshFolder(const std::string& purpose) {
-  std::random_device random;
-  const fs::path folder =
-      fs::temp_directory_path() /
-      ("spritewerk-" + purpose + "-" + std::to_string(random()) + std::to_string(random()));
-  fs::create_directories(folder);
-  return folder;
-}
+using test::FreshFolder;
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/Options.h"
+#include "tests/support/TestSupport.h"
 
 namespace sw {
 namespace {
@@ -18,14 +19,7 @@ std::optional<PlatformOptions> Parse(std::vector<std::string> arguments, std::st
   return ParsePlatformOptions(static_cast<int>(argv.size()), argv.data(), error);
 }
 
-fs::path FreshFolder(const std::string& purpose) {
-  std::random_device random;
-  const fs::path folder =
-      fs::temp_directory_path() /
-      ("spritewerk-" + purpose + "-" + std::to_string(random()) + std::to_string(random()));
-  fs::create_directories(folder);
-  return folder;
-}
+using test::FreshFolder;
 
 TEST(Options, NoArgumentsGiveTheWindowWithItsDefaults) {
   std::string error;

@@ -47,11 +47,17 @@ double FakeClock::ClockSeconds() {
   return std::floor(now * kTicksPerSecond) / kTicksPerSecond;
 }
 
-TestRig::TestRig() {
+std::filesystem::path FreshFolder(const std::string& purpose) {
   std::random_device random;
-  folder = std::filesystem::temp_directory_path() /
-           ("spritewerk-test-" + std::to_string(random()) + std::to_string(random()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("spritewerk-" + purpose + "-" + std::to_string(random()) + std::to_string(random()));
   std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TestRig::TestRig() {
+  folder = FreshFolder("test");
   disk =
       std::make_unique<DosDisk>(std::vector<std::pair<char, std::filesystem::path>>{{'C', folder}},
                                 'C', std::filesystem::path(SPRITEWERK_DATA_DIR));

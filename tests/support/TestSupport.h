@@ -113,6 +113,9 @@ struct TestRig {
   std::unique_ptr<Editor> editor;
 };
 
+// A new empty folder under the system's temporary folder, its name telling what it is for.
+std::filesystem::path FreshFolder(const std::string& purpose);
+
 // Pixel regions as hex maps: one digit per attribute, rows separated by '\n'.
 std::string ReadRegion(const Screen& screen, int x, int y, int width, int height);
 void DrawRegion(Screen& screen, int x, int y, std::string_view map);
