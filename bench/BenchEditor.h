@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/DosDisk.h"
+#include "core/Editor.h"
+#include "disk/DosDisk.h"
 #include "platform/Input.h"
-#include "platform/Screen.h"
 #include "platform/Services.h"
-#include "shell/Editor.h"
+#include "screen/Screen.h"
 
 namespace bench {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bench/BenchEditor.h"
-#include "shell/FrameStore.h"
+#include "core/FrameStore.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/HeadlessDriver.h"
+#include "headless/HeadlessDriver.h"
 
 namespace sw {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bench/BenchEditor.h"
+#include "core/FrameStore.h"
 #include "operations/ImageMenu.h"
-#include "shell/FrameStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Screen.h"
+#include "screen/Screen.h"
 
 namespace sw {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/DosDisk.h"
+#include "disk/DosDisk.h"
 #include "shell/Startup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Editor.h"
+#include "core/Editor.h"
 
 namespace sw {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/Editor.h"
+#include "core/Editor.h"
 
 namespace sw {
 

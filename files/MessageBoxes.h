@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Editor.h"
+#include "core/Editor.h"
 
 namespace sw {
 

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "files/FileFailures.h"
 #include "files/FileSelector.h"
 #include "files/FrameFiles.h"
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Editor.h"
+#include "core/Editor.h"
 
 namespace sw {
 

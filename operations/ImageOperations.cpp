@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Cursor.h"
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "operations/ImageMenu.h"
-#include "shell/Cursor.h"
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IntArray.h"
+#include "formats/IntArray.h"
 
 namespace sw {
 

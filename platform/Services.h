@@ -5,7 +5,7 @@
 
 #include "platform/Disk.h"
 #include "platform/Input.h"
-#include "platform/Screen.h"
+#include "screen/Screen.h"
 
 namespace sw {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/Cursor.h"
+#include "core/FrameStore.h"
 #include "files/DiskMenu.h"
 #include "operations/FrameMenus.h"
 #include "operations/ImageMenu.h"
-#include "shell/Cursor.h"
-#include "shell/FrameStore.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Prompts.h"
 #include "tools/ColorMenu.h"

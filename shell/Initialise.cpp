@@ -1,8 +1,8 @@
 #include <string>
 
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "files/FileFailures.h"
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
 #include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 

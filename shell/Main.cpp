@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Platform.h"
+#include "headless/Headless.h"
+#include "platform/Options.h"
 #include "shell/Startup.h"
+#include "window/SdlWindow.h"
 
 int main(int argc, char** argv) {
   std::string error;

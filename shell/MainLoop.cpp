@@ -1,6 +1,6 @@
-#include "shell/Cursor.h"
+#include "core/Cursor.h"
+#include "core/MainScreen.h"
 #include "shell/Dispatch.h"
-#include "shell/MainScreen.h"
 #include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/Cursor.h"
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
+#include "core/Cursor.h"
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 
 namespace sw {
 

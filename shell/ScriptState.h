@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/Editor.h"
 #include "platform/Services.h"
-#include "shell/Editor.h"
 
 namespace sw {
 

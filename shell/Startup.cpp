@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/MainScreen.h"
+#include "core/MainScreen.h"
 #include "shell/ScriptState.h"
 
 namespace sw {

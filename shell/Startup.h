@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Editor.h"
 #include "platform/Services.h"
-#include "shell/Editor.h"
 
 namespace sw {
 

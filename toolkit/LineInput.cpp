@@ -96,16 +96,16 @@ LineInputStep TypeIntoField(Screen& screen, LineInputField& field, std::string_v
   return LineInputStep::Continue;
 }
 
-std::string ReadLineEntry(Editor& editor, LineInputField& field) {
-  StartLineInput(editor.screen, field);
+std::string ReadLineEntry(ToolkitState& toolkit, LineInputField& field) {
+  StartLineInput(toolkit.screen, field);
   for (;;) {
-    const std::string key = editor.keyboard.ReadKey();
+    const std::string key = toolkit.keyboard.ReadKey();
     if (key.empty()) continue;
-    switch (TypeIntoField(editor.screen, field, key)) {
+    switch (TypeIntoField(toolkit.screen, field, key)) {
       case LineInputStep::Continue:
         break;
       case LineInputStep::Restart:
-        StartLineInput(editor.screen, field);
+        StartLineInput(toolkit.screen, field);
         break;
       case LineInputStep::Finished:
         return field.entry;
@@ -139,36 +139,36 @@ double EntryToReal(std::string_view entry) {
   return value == 0 ? 0.0 : value;
 }
 
-std::string FileNameField(Editor& editor, int col, int row, int maximum, int dotFlag) {
+std::string FileNameField(ToolkitState& toolkit, int col, int row, int maximum, int dotFlag) {
   LineInputField field =
       MakeField(LineInputKind::FileName, col, row, std::min(maximum, kLongestName), dotFlag);
-  return UpperCased(ReadLineEntry(editor, field));
+  return UpperCased(ReadLineEntry(toolkit, field));
 }
 
-double RealNumberField(Editor& editor, int col, int row, int maximum, int minusFlag) {
+double RealNumberField(ToolkitState& toolkit, int col, int row, int maximum, int minusFlag) {
   LineInputField field = MakeField(LineInputKind::RealNumber, col, row, maximum, minusFlag);
-  return EntryToReal(ReadLineEntry(editor, field));
+  return EntryToReal(ReadLineEntry(toolkit, field));
 }
 
-int32_t IntegerField(Editor& editor, int col, int row, int maximum, int minusFlag) {
+int32_t IntegerField(ToolkitState& toolkit, int col, int row, int maximum, int minusFlag) {
   LineInputField field = MakeField(LineInputKind::Integer, col, row, maximum, minusFlag);
-  return EntryToInteger(ReadLineEntry(editor, field));
+  return EntryToInteger(ReadLineEntry(toolkit, field));
 }
 
-std::string FileMaskField(Editor& editor, int col, int row, int maximum) {
+std::string FileMaskField(ToolkitState& toolkit, int col, int row, int maximum) {
   LineInputField field =
       MakeField(LineInputKind::FileMask, col, row, std::min(maximum, kLongestName), 0);
-  return UpperCased(ReadLineEntry(editor, field));
+  return UpperCased(ReadLineEntry(toolkit, field));
 }
 
-std::string TextField(Editor& editor, int col, int row, int maximum) {
+std::string TextField(ToolkitState& toolkit, int col, int row, int maximum) {
   LineInputField field = MakeField(LineInputKind::Text, col, row, maximum, 0);
-  return ReadLineEntry(editor, field);
+  return ReadLineEntry(toolkit, field);
 }
 
-std::string PathField(Editor& editor, int col, int row, int maximum) {
+std::string PathField(ToolkitState& toolkit, int col, int row, int maximum) {
   LineInputField field = MakeField(LineInputKind::Path, col, row, maximum, 0);
-  std::string path = ReadLineEntry(editor, field);
+  std::string path = ReadLineEntry(toolkit, field);
   if (!path.empty() && path.back() != '\\') path += '\\';
   return UpperCased(path);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Editor.h"
+#include "toolkit/ToolkitState.h"
 
 namespace sw {
 
@@ -37,7 +37,7 @@ void StartLineInput(Screen& screen, LineInputField& field);
 LineInputStep TypeIntoField(Screen& screen, LineInputField& field, std::string_view key);
 // Polls ReadKey until the entry is ended with Enter and returns its text as typed; an entry that
 // overflowed its maximum is thrown away and typed again. The pointer is not shown.
-std::string ReadLineEntry(Editor& editor, LineInputField& field);
+std::string ReadLineEntry(ToolkitState& toolkit, LineInputField& field);
 
 // The whole number an entry of digits with an optional leading "-" reads as; 0 for "" and "-".
 int32_t EntryToInteger(std::string_view entry);
@@ -46,11 +46,11 @@ double EntryToReal(std::string_view entry);
 
 // Line input fields: each reads one entry typed at a text cell, echoing in the current text
 // colour, and returns only when the entry is ended with Enter.
-std::string FileNameField(Editor& editor, int col, int row, int maximum, int dotFlag);
-double RealNumberField(Editor& editor, int col, int row, int maximum, int minusFlag);
-int32_t IntegerField(Editor& editor, int col, int row, int maximum, int minusFlag);
-std::string FileMaskField(Editor& editor, int col, int row, int maximum);
-std::string TextField(Editor& editor, int col, int row, int maximum);
-std::string PathField(Editor& editor, int col, int row, int maximum);
+std::string FileNameField(ToolkitState& toolkit, int col, int row, int maximum, int dotFlag);
+double RealNumberField(ToolkitState& toolkit, int col, int row, int maximum, int minusFlag);
+int32_t IntegerField(ToolkitState& toolkit, int col, int row, int maximum, int minusFlag);
+std::string FileMaskField(ToolkitState& toolkit, int col, int row, int maximum);
+std::string TextField(ToolkitState& toolkit, int col, int row, int maximum);
+std::string PathField(ToolkitState& toolkit, int col, int row, int maximum);
 
 }  // namespace sw

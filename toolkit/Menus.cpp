@@ -5,25 +5,25 @@
 
 namespace sw {
 
-int MenuSelect(Editor& editor, int firstRow, int leftCol, int rightCol, int count) {
-  ShowPointer(editor);
+int MenuSelect(ToolkitState& toolkit, int firstRow, int leftCol, int rightCol, int count) {
+  ShowPointer(toolkit);
   for (;;) {
-    const std::string key = editor.keyboard.ReadKey();
+    const std::string key = toolkit.keyboard.ReadKey();
     if (key.size() == 1) {
       const char c = key[0];
       if (c == 27) {
-        HidePointer(editor);
+        HidePointer(toolkit);
         return 0;
       }
       if (c >= '0' && c <= '9' && c - '0' < count) {
-        HidePointer(editor);
+        HidePointer(toolkit);
         return c - '0';
       }
     }
 
-    const ButtonPress press = ButtonPresses(editor, 0);
+    const ButtonPress press = ButtonPresses(toolkit, 0);
     if (press.presses == 0) continue;
-    HidePointer(editor);
+    HidePointer(toolkit);
     // Each item owns its text row and the empty row under it; the first pixel row and column of
     // the item area belong to the outside.
     const int top = 8 * firstRow - 8;
@@ -35,11 +35,11 @@ int MenuSelect(Editor& editor, int firstRow, int leftCol, int rightCol, int coun
   }
 }
 
-int RunMenu(Editor& editor, const MenuLayout& layout) {
-  Screen& screen = editor.screen;
-  OpenWindow(editor, layout.col, 1, layout.width, layout.height);
-  const int col = editor.WindowCol;
-  const int row = editor.WindowRow;
+int RunMenu(ToolkitState& toolkit, const MenuLayout& layout) {
+  Screen& screen = toolkit.screen;
+  OpenWindow(toolkit, layout.col, 1, layout.width, layout.height);
+  const int col = toolkit.WindowCol;
+  const int row = toolkit.WindowRow;
   screen.SetTextColor(15);
   screen.PrintAt(row, col, layout.title);
   screen.PrintAt(row + 1, col, std::string(layout.title.size(), '-'));
@@ -47,8 +47,8 @@ int RunMenu(Editor& editor, const MenuLayout& layout) {
   for (std::size_t k = 1; k <= layout.items.size(); ++k)
     screen.PrintAt(row + 5 + 2 * static_cast<int>(k - 1), col, layout.items[k - 1]);
   const int item =
-      MenuSelect(editor, row + 3, col, col + editor.WindowInnerWidth - 1, layout.count);
-  CloseWindow(editor);
+      MenuSelect(toolkit, row + 3, col, col + toolkit.WindowInnerWidth - 1, layout.count);
+  CloseWindow(toolkit);
   return item;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Editor.h"
+#include "toolkit/ToolkitState.h"
 
 namespace sw {
 
@@ -11,7 +11,7 @@ namespace sw {
 inline constexpr char kExitMenuItem[] = " [0] Exit This Menu";
 
 // Reads a digit key or a click on an item row: 0 to count - 1; 0 also for Esc or a click outside.
-int MenuSelect(Editor& editor, int firstRow, int leftCol, int rightCol, int count);
+int MenuSelect(ToolkitState& toolkit, int firstRow, int leftCol, int rightCol, int count);
 
 // One drop-down menu under the command bar.
 struct MenuLayout {
@@ -34,6 +34,6 @@ const MenuLayout& BlockMenuLayout();
 
 // Opens the menu's window, prints its title, dash line and items, lets the user choose, closes the
 // window and returns the choice (0 for none).
-int RunMenu(Editor& editor, const MenuLayout& layout);
+int RunMenu(ToolkitState& toolkit, const MenuLayout& layout);
 
 }  // namespace sw

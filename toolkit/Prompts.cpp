@@ -6,25 +6,25 @@
 
 namespace sw {
 
-void ResetMouse(Editor& editor) {
+void ResetMouse(ToolkitState& toolkit) {
   // Without a driver the press queries simply report nothing, so the answer is not needed.
-  editor.mouse.Reset();
+  toolkit.mouse.Reset();
 }
 
-void ShowPointer(Editor& editor) {
-  editor.mouse.ShowPointer();
+void ShowPointer(ToolkitState& toolkit) {
+  toolkit.mouse.ShowPointer();
 }
 
-void HidePointer(Editor& editor) {
-  editor.mouse.HidePointer();
+void HidePointer(ToolkitState& toolkit) {
+  toolkit.mouse.HidePointer();
 }
 
-ButtonPress ButtonPresses(Editor& editor, int button) {
-  return editor.mouse.QueryButton(button);
+ButtonPress ButtonPresses(ToolkitState& toolkit, int button) {
+  return toolkit.mouse.QueryButton(button);
 }
 
-void Delay(Editor& editor, double seconds) {
-  const double start = editor.clock.ClockSeconds();
+void Delay(ToolkitState& toolkit, double seconds) {
+  const double start = toolkit.clock.ClockSeconds();
   const double target = start + seconds;
   // The clock starts again at 0 at midnight, so a target beyond the last reading would never be
   // reached; such a wait is given up rather than hanging the program.
@@ -33,20 +33,20 @@ void Delay(Editor& editor, double seconds) {
   // back: midnight passed while the program was held up between two polls, or the local time was
   // set back. The target then lies a day or an hour away, so the wait ends there too.
   for (;;) {
-    const double now = editor.clock.ClockSeconds();
+    const double now = toolkit.clock.ClockSeconds();
     if (now > target || now < start) return;
   }
 }
 
-void WaitKeyOrClick(Editor& editor) {
+void WaitKeyOrClick(ToolkitState& toolkit) {
   for (;;) {
-    if (ButtonPresses(editor, 0).presses > 0) return;
-    if (!editor.keyboard.ReadKey().empty()) return;
+    if (ButtonPresses(toolkit, 0).presses > 0) return;
+    if (!toolkit.keyboard.ReadKey().empty()) return;
   }
 }
 
-int AskYesNoAbort(Editor& editor, int col, int row) {
-  Screen& screen = editor.screen;
+int AskYesNoAbort(ToolkitState& toolkit, int col, int row) {
+  Screen& screen = toolkit.screen;
   const int x0 = 8 * col - 8;
   const int y0 = 8 * row - 8;
   const int callerColour = screen.TextColor();
@@ -69,10 +69,10 @@ int AskYesNoAbort(Editor& editor, int col, int row) {
     screen.SetPixel(x, y0 - 1, 0);
   screen.PutImage(x0, y0, work, 0, PutAction::Xor);
 
-  ShowPointer(editor);
+  ShowPointer(toolkit);
   int result = -1;
   while (result < 0) {
-    const std::string key = editor.keyboard.ReadKey();
+    const std::string key = toolkit.keyboard.ReadKey();
     if (key == "y" || key == "Y")
       result = 1;
     else if (key == "n" || key == "N")
@@ -81,7 +81,7 @@ int AskYesNoAbort(Editor& editor, int col, int row) {
       result = 2;
     if (result >= 0) break;
 
-    const ButtonPress press = ButtonPresses(editor, 0);
+    const ButtonPress press = ButtonPresses(toolkit, 0);
     if (press.presses == 0 || press.y <= y0 || press.y >= y0 + 8) continue;
     if (press.x >= x0 && press.x <= x0 + 50)
       result = 1;
@@ -90,20 +90,20 @@ int AskYesNoAbort(Editor& editor, int col, int row) {
     else if (press.x >= x0 + 93 && press.x <= x0 + 154)
       result = 2;
   }
-  HidePointer(editor);
+  HidePointer(toolkit);
   return result;
 }
 
-bool ConfirmExit(Editor& editor) {
-  Screen& screen = editor.screen;
-  OpenWindow(editor, 29, 15, 22, 7);
+bool ConfirmExit(ToolkitState& toolkit) {
+  Screen& screen = toolkit.screen;
+  OpenWindow(toolkit, 29, 15, 22, 7);
   screen.SetTextColor(15);
-  screen.PrintAt(editor.WindowRow + 1, editor.WindowCol, " Exit this program?");
-  const int answer = AskYesNoAbort(editor, editor.WindowCol, editor.WindowRow + 3);
-  CloseWindow(editor);
+  screen.PrintAt(toolkit.WindowRow + 1, toolkit.WindowCol, " Exit this program?");
+  const int answer = AskYesNoAbort(toolkit, toolkit.WindowCol, toolkit.WindowRow + 3);
+  CloseWindow(toolkit);
   if (answer != 1) return false;
   screen.ClearScreen();
-  editor.QuitRequested = true;
+  toolkit.QuitRequested = true;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Input.h"
-#include "shell/Editor.h"
+#include "toolkit/ToolkitState.h"
 
 namespace sw {
 
@@ -11,20 +11,20 @@ inline constexpr char kYesNoAbortBar[] = "\xDD[Y]es\xB3[N]o\xB3[A]bort\xDE";
 // A wait whose end lies beyond this clock reading would cross midnight.
 inline constexpr double kLastClockTarget = 86399.9;
 
-void ResetMouse(Editor& editor);
-void ShowPointer(Editor& editor);
-void HidePointer(Editor& editor);
+void ResetMouse(ToolkitState& toolkit);
+void ShowPointer(ToolkitState& toolkit);
+void HidePointer(ToolkitState& toolkit);
 // Presses of button 0 (left) or 1 (right) since its previous query, and where the last one was.
-ButtonPress ButtonPresses(Editor& editor, int button);
+ButtonPress ButtonPresses(ToolkitState& toolkit, int button);
 // Waits by polling the clock; returns at once when the wait would run past midnight, and as soon
 // as the clock reads less than at the start.
-void Delay(Editor& editor, double seconds);
+void Delay(ToolkitState& toolkit, double seconds);
 // Waits for any key or a left-button press; the key is consumed.
-void WaitKeyOrClick(Editor& editor);
+void WaitKeyOrClick(ToolkitState& toolkit);
 // The inverse-video "[Y]es [N]o [A]bort" bar at a text cell: 1 Yes, 0 No, 2 Abort. The bar stays
 // on the screen; the caller's text colour is kept.
-int AskYesNoAbort(Editor& editor, int col, int row);
+int AskYesNoAbort(ToolkitState& toolkit, int col, int row);
 // The " Exit this program?" window. Yes clears the screen, sets QuitRequested and returns true.
-bool ConfirmExit(Editor& editor);
+bool ConfirmExit(ToolkitState& toolkit);
 
 }  // namespace sw

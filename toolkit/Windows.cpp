@@ -5,20 +5,20 @@
 
 namespace sw {
 
-void OpenWindow(Editor& editor, int col, int row, int width, int height) {
-  Screen& screen = editor.screen;
-  editor.WindowCol = col + 1;
-  editor.WindowRow = row + 1;
-  editor.WindowInnerWidth = width - 2;
-  editor.WindowInnerHeight = height - 2;
+void OpenWindow(ToolkitState& toolkit, int col, int row, int width, int height) {
+  Screen& screen = toolkit.screen;
+  toolkit.WindowCol = col + 1;
+  toolkit.WindowRow = row + 1;
+  toolkit.WindowInnerWidth = width - 2;
+  toolkit.WindowInnerHeight = height - 2;
 
   // The capture covers exactly the window's cells, so closing it restores every pixel it hid.
   const int x1 = 8 * col - 8;
   const int y1 = 8 * row - 8;
   const int x2 = 8 * col + 8 * width - 9;
   const int y2 = 8 * row + 8 * height - 9;
-  editor.WindowSave.Redim(ImageArraySize(8 * width, 8 * height) + 1);
-  [[maybe_unused]] const bool saved = screen.GetImage(x1, y1, x2, y2, editor.WindowSave);
+  toolkit.WindowSave.Redim(ImageArraySize(8 * width, 8 * height) + 1);
+  [[maybe_unused]] const bool saved = screen.GetImage(x1, y1, x2, y2, toolkit.WindowSave);
   assert(saved && "a window must lie on the screen");
   screen.ClearRect(x1, y1, x2, y2);
 
@@ -41,35 +41,35 @@ void OpenWindow(Editor& editor, int col, int row, int width, int height) {
   screen.SetTextColor(callerColour);
 }
 
-void CloseWindow(Editor& editor) {
+void CloseWindow(ToolkitState& toolkit) {
   // With no window open the save holds no picture and PutImage draws nothing.
-  editor.screen.PutImage(8 * editor.WindowCol - 16, 8 * editor.WindowRow - 16, editor.WindowSave, 0,
-                         PutAction::Pset);
-  editor.WindowSave.Redim(2);
-  editor.WindowCol = 1;
-  editor.WindowRow = 1;
+  toolkit.screen.PutImage(8 * toolkit.WindowCol - 16, 8 * toolkit.WindowRow - 16,
+                          toolkit.WindowSave, 0, PutAction::Pset);
+  toolkit.WindowSave.Redim(2);
+  toolkit.WindowCol = 1;
+  toolkit.WindowRow = 1;
 }
 
-void ClearWindow(Editor& editor) {
-  editor.screen.ClearRect(8 * editor.WindowCol - 8, 8 * editor.WindowRow - 8,
-                          8 * (editor.WindowCol + editor.WindowInnerWidth) - 9,
-                          8 * (editor.WindowRow + editor.WindowInnerHeight) - 9);
+void ClearWindow(ToolkitState& toolkit) {
+  toolkit.screen.ClearRect(8 * toolkit.WindowCol - 8, 8 * toolkit.WindowRow - 8,
+                           8 * (toolkit.WindowCol + toolkit.WindowInnerWidth) - 9,
+                           8 * (toolkit.WindowRow + toolkit.WindowInnerHeight) - 9);
 }
 
-void OpenCentredWindow(Editor& editor, int innerWidth, int innerHeight) {
+void OpenCentredWindow(ToolkitState& toolkit, int innerWidth, int innerHeight) {
   const int width = innerWidth + 2;
   const int height = innerHeight + 2;
-  OpenWindow(editor, 40 - width / 2, 22 - height / 2, width, height);
+  OpenWindow(toolkit, 40 - width / 2, 22 - height / 2, width, height);
 }
 
-void ShowAbortBox(Editor& editor) {
-  Screen& screen = editor.screen;
-  OpenWindow(editor, 25, 12, 32, 23);
+void ShowAbortBox(ToolkitState& toolkit) {
+  Screen& screen = toolkit.screen;
+  OpenWindow(toolkit, 25, 12, 32, 23);
   const std::string dashes(30, '-');
   screen.SetTextColor(15);
-  screen.PrintAt(editor.WindowRow, editor.WindowCol, dashes);
-  screen.PrintAt(editor.WindowRow + 1, editor.WindowCol, "***ERROR - FUNCTION ABORTED***");
-  screen.PrintAt(editor.WindowRow + 2, editor.WindowCol, dashes);
+  screen.PrintAt(toolkit.WindowRow, toolkit.WindowCol, dashes);
+  screen.PrintAt(toolkit.WindowRow + 1, toolkit.WindowCol, "***ERROR - FUNCTION ABORTED***");
+  screen.PrintAt(toolkit.WindowRow + 2, toolkit.WindowCol, dashes);
 }
 
 }  // namespace sw

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/Cursor.h"
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
+#include "core/Cursor.h"
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "tools/ShapeMenu.h"
 
 namespace sw {

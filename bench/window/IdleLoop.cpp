@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/IntArray.h"
-#include "platform/Screen.h"
-#include "platform/SdlClock.h"
-#include "platform/SdlWindow.h"
+#include "formats/IntArray.h"
+#include "screen/Screen.h"
+#include "window/SdlClock.h"
+#include "window/SdlWindow.h"
 
 namespace {
 

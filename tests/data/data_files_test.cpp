@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/HexMaps.h"
-#include "platform/IntArray.h"
-#include "platform/Screen.h"
+#include "formats/IntArray.h"
+#include "screen/Screen.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/TextReader.h"
+#include "screen/Screen.h"
+#include "screen/TextReader.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw::test {

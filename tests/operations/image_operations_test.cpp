@@ -3,7 +3,7 @@
 #include <string>
 
 #include "operations/ImageMenu.h"
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "shell/Startup.h"
 #include "tests/shell/EditingRig.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/FrameStore.h"
-#include "shell/MainScreen.h"
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 

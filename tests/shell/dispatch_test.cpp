@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextReader.h"
-#include "shell/Cursor.h"
+#include "core/Cursor.h"
+#include "screen/TextReader.h"
 #include "shell/Dispatch.h"
 #include "tests/shell/EditingRig.h"
 #include "toolkit/Menus.h"

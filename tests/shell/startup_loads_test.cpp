@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "files/FileFailures.h"
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 

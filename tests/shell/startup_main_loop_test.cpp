@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 

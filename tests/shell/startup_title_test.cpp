@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 

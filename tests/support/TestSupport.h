@@ -7,11 +7,11 @@
 #include <string>
 #include <variant>
 
-#include "platform/DosDisk.h"
+#include "core/Editor.h"
+#include "disk/DosDisk.h"
 #include "platform/Input.h"
-#include "platform/Screen.h"
 #include "platform/Services.h"
-#include "shell/Editor.h"
+#include "screen/Screen.h"
 
 namespace sw::test {
 

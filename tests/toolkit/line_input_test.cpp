@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessDriver.h"
-#include "platform/Script.h"
-#include "platform/TextReader.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/Script.h"
+#include "screen/TextReader.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/LineInput.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/Prompts.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/Windows.h"
 

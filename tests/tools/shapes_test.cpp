@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TextReader.h"
+#include "screen/TextReader.h"
 #include "tests/shell/EditingRig.h"
 #include "tools/ShapeMenu.h"
 

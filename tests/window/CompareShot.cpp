@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/SdlLayout.h"
+#include "screen/Screen.h"
+#include "window/SdlLayout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "screen/Screen.h"
+#include "window/SdlWindow.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/SdlClock.h"
-#include "platform/SdlLayout.h"
+#include "screen/Screen.h"
+#include "window/SdlClock.h"
+#include "window/SdlLayout.h"
 
 namespace sw {
 namespace {

@@ -1,0 +1,235 @@
+#include "core/Cursor.h"
+
+#include <cassert>
+#include <string>
+
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
+#include "toolkit/Prompts.h"
+
+namespace sw {
+namespace {
+
+int CellLeft(const Editor& editor) {
+  return 6 * editor.CursorX - 5;
+}
+int CellTop(const Editor& editor) {
+  return 6 * editor.CursorY - 5 + editor.EditGridTop;
+}
+
+bool CursorInFrame(const Editor& editor) {
+  return editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight;
+}
+
+// A line end recorded before the frame was made smaller can lie outside the frame. The line is
+// drawn through the frame's own viewport, so its part inside the frame is the same and nothing
+// lands in the part of the view the frame no longer covers, where it would reappear as stray
+// pixels once the frame grew again.
+void DrawFrameLine(Editor& editor, int fromX, int fromY) {
+  Screen& screen = editor.screen;
+  screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  screen.DrawLine(fromX - 1, fromY - 1, editor.CursorX - 1, editor.CursorY - 1,
+                  editor.CurrentColor);
+  screen.ResetViewport();
+}
+
+}  // namespace
+
+void PauseWithPointer(Editor& editor, double seconds) {
+  ShowPointer(editor);
+  Delay(editor, seconds);
+  HidePointer(editor);
+}
+
+bool InEditGrid(const Editor& editor, int x, int y) {
+  return x >= 1 && x <= 288 && y >= editor.EditGridTop + 1 && y <= editor.EditGridTop + 192;
+}
+
+void MoveCursorToPixel(Editor& editor, int x, int y) {
+  editor.CursorX = (x + 5) / 6;
+  editor.CursorY = (y - editor.EditGridTop + 5) / 6;
+}
+
+void MoveCursorByKey(Editor& editor, int scanCode) {
+  switch (scanCode) {
+    case 72:
+      if (editor.CursorY > 1) --editor.CursorY;
+      break;
+    case 80:
+      if (editor.CursorY < editor.FrameHeight) ++editor.CursorY;
+      break;
+    case 75:
+      if (editor.CursorX > 1) --editor.CursorX;
+      break;
+    case 77:
+      if (editor.CursorX < editor.FrameWidth) ++editor.CursorX;
+      break;
+    case 132:
+      if (editor.CursorY > 5) editor.CursorY -= 5;
+      break;
+    case 118:
+      if (editor.CursorY + 5 <= editor.FrameHeight) editor.CursorY += 5;
+      break;
+    case 115:
+      if (editor.CursorX > 5) editor.CursorX -= 5;
+      break;
+    case 116:
+      if (editor.CursorX + 5 <= editor.FrameWidth) editor.CursorX += 5;
+      break;
+    default:
+      break;
+  }
+}
+
+void CursorOn(Editor& editor) {
+  const int x = CellLeft(editor);
+  const int y = CellTop(editor);
+  editor.screen.GetImage(x, y, x + 5, y + 5, editor.CursorUnder);
+  editor.screen.PutImage(x, y, editor.CursorBlock, 0, PutAction::Pset);
+}
+
+void CursorBlink(Editor& editor) {
+  const int x = CellLeft(editor);
+  const int y = CellTop(editor);
+  editor.screen.PutImage(x, y, editor.CursorBlock, 0, PutAction::Xor);
+  PauseWithPointer(editor, 0.03);
+  editor.screen.PutImage(x, y, editor.CursorUnder, 0, PutAction::Pset);
+}
+
+// Plotting the colour a pixel already has clears it, so one click sets a dot and a second one on
+// the same cell takes it away again.
+void PlotAtCursor(Editor& editor) {
+  const int x = CellLeft(editor);
+  const int y = CellTop(editor);
+  const int colour = editor.screen.GetPixel(x, y) == editor.CurrentColor ? 0 : editor.CurrentColor;
+  for (int k = 0; k <= 5; ++k) {
+    editor.screen.DrawLine(x, y + k, x + 5, y + k, colour);
+  }
+  editor.screen.SetPixel(302 + editor.CursorX, 158 + editor.CursorY, colour);
+}
+
+// The line's first end and the chain's last point are kept apart, so a line begun before a
+// change of mode is finished by the first click after changing back.
+void DrawAtCursor(Editor& editor) {
+  switch (editor.DrawMode) {
+    case 0:
+      editor.ChainActive = 0;
+      PlotAtCursor(editor);
+      break;
+    case 1:
+      editor.ChainActive = 0;
+      if (editor.LinePending == 2) {
+        DrawFrameLine(editor, editor.LineStartX, editor.LineStartY);
+        RefreshEditGrid(editor);
+        editor.LinePending = 1;
+      } else {
+        editor.LineStartX = editor.CursorX;
+        editor.LineStartY = editor.CursorY;
+        editor.LinePending = 2;
+      }
+      break;
+    case 2:
+      if (editor.ChainActive != 0) {
+        DrawFrameLine(editor, editor.ChainLastX, editor.ChainLastY);
+        RefreshEditGrid(editor);
+      } else {
+        editor.ChainActive = 1;
+      }
+      editor.ChainLastX = editor.CursorX;
+      editor.ChainLastY = editor.CursorY;
+      break;
+    default:
+      break;
+  }
+}
+
+void ResetDrawState(Editor& editor) {
+  editor.ChainActive = 0;
+  editor.LinePending = 1;
+}
+
+int PickPoint(Editor& editor) {
+  for (;;) {
+    CursorOn(editor);
+    PauseWithPointer(editor, 0.06);
+    CursorBlink(editor);
+    PauseWithPointer(editor, 0.06);
+    ShowCursorPosition(editor);
+
+    const std::string key = editor.keyboard.ReadKey();
+    if (key.size() == 2 && key[0] == '\0') {
+      MoveCursorByKey(editor, static_cast<unsigned char>(key[1]));
+    } else if (key == "\r") {
+      // A cursor left outside a small frame by a click cannot choose a point.
+      if (CursorInFrame(editor)) return 0;
+    } else if (key == "\x1b") {
+      return 1;
+    }
+
+    const ButtonPress left = ButtonPresses(editor, 0);
+    if (left.presses > 0) {
+      if (!InEditGrid(editor, left.x, left.y)) return 1;
+      MoveCursorToPixel(editor, left.x, left.y);
+      if (CursorInFrame(editor)) return 0;
+    }
+    const ButtonPress right = ButtonPresses(editor, 1);
+    if (right.presses > 0 && InEditGrid(editor, right.x, right.y)) {
+      MoveCursorToPixel(editor, right.x, right.y);
+    }
+  }
+}
+
+int PickColor(Editor& editor) {
+  ShowPointer(editor);
+  for (;;) {
+    const std::string key = editor.keyboard.ReadKey();
+    if (key == ">" || key == ".") {
+      if (editor.CurrentColor + 1 <= 15) {
+        HidePointer(editor);
+        SetCurrentColor(editor, editor.CurrentColor + 1);
+        ShowPointer(editor);
+      }
+    } else if (key == "<" || key == ",") {
+      if (editor.CurrentColor - 1 >= 0) {
+        HidePointer(editor);
+        SetCurrentColor(editor, editor.CurrentColor - 1);
+        ShowPointer(editor);
+      }
+    } else if (key == "\x1b") {
+      HidePointer(editor);
+      return -1;
+    } else if (key == "\r") {
+      HidePointer(editor);
+      return editor.CurrentColor;
+    }
+
+    const ButtonPress left = ButtonPresses(editor, 0);
+    if (left.presses == 0) continue;
+    const int x = left.x;
+    const int y = left.y;
+    HidePointer(editor);
+    if (x > 364 && x < 636 && y > 156 && y <= 192) {
+      const int colour = (x - 364) / 17;
+      SetCurrentColor(editor, colour);
+      return colour;
+    }
+    if (y > 133 && y < 148 && x > 398 && x < 426) {
+      if (editor.CurrentColor - 1 > -1) SetCurrentColor(editor, editor.CurrentColor - 1);
+    } else if (y > 133 && y < 148 && x > 572 && x < 602) {
+      if (editor.CurrentColor + 1 < 16) SetCurrentColor(editor, editor.CurrentColor + 1);
+    } else {
+      return -1;
+    }
+    ShowPointer(editor);
+  }
+}
+
+void SetCurrentColor(Editor& editor, int colour) {
+  assert(colour >= 0 && colour <= 15);
+  editor.screen.PutImage(17 * editor.CurrentColor + 369, 148, editor.ColorMarker, 0,
+                         PutAction::Xor);
+  editor.screen.PutImage(17 * colour + 369, 148, editor.ColorMarker, 0, PutAction::Xor);
+  editor.CurrentColor = colour;
+}
+
+}  // namespace sw

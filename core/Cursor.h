@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Editor.h"
+
+namespace sw {
+
+void CursorOn(Editor& editor);
+void CursorBlink(Editor& editor);
+void PlotAtCursor(Editor& editor);
+void DrawAtCursor(Editor& editor);
+void ResetDrawState(Editor& editor);
+// 0 when the user chose a point, left in (CursorX, CursorY); 1 when the user aborted.
+int PickPoint(Editor& editor);
+// The chosen colour 0-15 (also made CurrentColor), or -1 when the user aborted.
+int PickColor(Editor& editor);
+void SetCurrentColor(Editor& editor, int colour);
+
+// True when a press at screen pixel (x, y) lies on a cell of the edit grid.
+bool InEditGrid(const Editor& editor, int x, int y);
+// Puts the cursor on the edit-grid cell under a press.
+void MoveCursorToPixel(Editor& editor, int x, int y);
+// The cursor keys (up, down, left, right and their five-step Ctrl forms, by scan code) never wrap
+// and never take the cursor out of the frame: a step that would is not taken at all. Other scan
+// codes change nothing.
+void MoveCursorByKey(Editor& editor, int scanCode);
+// Shows the mouse pointer for a wait of `seconds`, then hides it again: the pointer is seen only
+// while the editor waits, never while it draws.
+void PauseWithPointer(Editor& editor, double seconds);
+
+}  // namespace sw

@@ -1,0 +1,215 @@
+#include "core/MainScreen.h"
+
+#include <string>
+#include <string_view>
+
+#include "screen/Screen.h"
+
+namespace sw {
+
+namespace {
+
+constexpr int kWhite = 15;
+
+std::string Repeat(char c, int count) {
+  return std::string(static_cast<std::size_t>(count), c);
+}
+
+// The buttons beside the palette are built the same way as the direction buttons: the label is
+// printed, turned into a white button and captured, and the scratch drawing is wiped.
+void MakeColorButton(Editor& editor, std::string_view label, IntArray& button) {
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  screen.PrintAt(1, 1, label);
+  CaptureInverseButton(editor, button);
+  screen.ClearScreen();
+}
+
+// The text of a bar is captured and drawn back with XOR, which removes it; the area under it is
+// filled white up to the given border lines, and the text XOR-ed once more comes out dark on white.
+void MakeButtonBarImage(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  screen.PrintAt(1, 1, "[G]et Frame\xB3[P]ut Frame\xB3[PgUp]\xB3[PgDn]\xB3[\x1B-]");
+  IntArray text(ImageArraySize(337, 8) + 1);
+  screen.GetImage(0, 0, 336, 7, text);
+  screen.PutImage(0, 0, text, 0, PutAction::Xor);
+  screen.DrawLine(0, 9, 336, 9, kWhite);
+  screen.DrawLine(336, 9, 336, 0, kWhite);
+  screen.FloodFill(0, 0, kWhite, kWhite);
+  screen.PutImage(0, 1, text, 0, PutAction::Xor);
+  // The text sits one pixel low, so the bars would stop short of the top edge; these pixels carry
+  // each bar through the top row, and the last one joins the arrow's head to its dash.
+  for (int x : {91, 92, 187, 188, 243, 244, 299, 300})
+    screen.SetPixel(x, 0, 0);
+  screen.SetPixel(319, 4, 0);
+  editor.ButtonBarImage.Redim(ImageArraySize(336, 9) + 1);
+  screen.GetImage(0, 0, 335, 8, editor.ButtonBarImage);
+  screen.ClearScreen();
+}
+
+void DrawFixedLines(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.DrawLine(300, 193, 300, 156, kWhite);
+  screen.DrawLine(300, 156, 353, 156, kWhite);
+  screen.DrawLine(353, 156, 353, 193, kWhite);
+  screen.DrawLine(353, 193, 301, 193, kWhite);
+  screen.DrawLine(364, 156, 636, 156, kWhite);
+  screen.DrawLine(364, 193, 636, 193, kWhite);
+  for (int k = 0; k <= 16; ++k)
+    screen.DrawLine(364 + 17 * k, 156, 364 + 17 * k, 193, kWhite);
+  for (int m = 0; m <= 12; ++m)
+    screen.DrawLine(53 * m, 201, 53 * m, 349, kWhite);
+  for (int y : {349, 312, 275, 238, 201})
+    screen.DrawLine(0, y, 636, y, kWhite);
+}
+
+void DrawCommandBar(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  screen.PrintAt(1, 1,
+                 "[D]isk\xB3[M]ode\xB3[S]hape\xB3[C]olor\xB3[E]rase\xB3[I]mage\xB3[F]rame\xB3"
+                 "[B]lock\xB3[Q]uit\xB3[Esc] Abort");
+  IntArray text(ImageArraySize(640, 8) + 1);
+  screen.GetImage(0, 0, 639, 7, text);
+  screen.PutImage(0, 0, text, 0, PutAction::Xor);
+  screen.DrawLine(0, 8, 639, 8, kWhite);
+  screen.FloodFill(0, 0, kWhite, kWhite);
+  screen.PutImage(0, 1, text, 0, PutAction::Xor);
+  for (int x :
+       {51, 52, 107, 108, 171, 172, 235, 236, 299, 300, 363, 364, 427, 428, 491, 492, 547, 548}) {
+    screen.SetPixel(x, 0, 0);
+  }
+}
+
+void DrawStatusTexts(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  screen.PrintAt(15, 38, "\xDA" + Repeat('\xC4', 22) + "\xC2" + Repeat('\xC4', 18) + "\xBF");
+  ShowPageStatus(editor);
+  screen.PrintAt(17, 38, "\xC0" + Repeat('\xC4', 22) + "\xC1" + Repeat('\xC4', 18) + "\xD9");
+  screen.PrintAt(18, 39, Repeat(' ', 18) + "Color Palette" + Repeat(' ', 6));
+  screen.PrintAt(18, 39, "X =" + FormatNumber(editor.CursorX));
+  screen.PrintAt(19, 39, "Y =" + FormatNumber(editor.CursorY));
+}
+
+// The label was printed on text row 18 with the cursor figures; moving it two pixels down sets it
+// level with the two colour buttons.
+void LowerPaletteLabel(Editor& editor) {
+  Screen& screen = editor.screen;
+  IntArray label(ImageArraySize(129, 8) + 1);
+  screen.GetImage(432, 136, 560, 143, label);
+  screen.PutImage(432, 136, label, 0, PutAction::Xor);
+  screen.PutImage(432, 138, label, 0, PutAction::Xor);
+}
+
+}  // namespace
+
+void CaptureInverseButton(Editor& editor, IntArray& button) {
+  Screen& screen = editor.screen;
+  IntArray text(ImageArraySize(25, 8) + 1);
+  screen.GetImage(0, 0, 24, 7, text);
+  screen.PutImage(0, 0, text, 0, PutAction::Xor);
+  screen.DrawLine(0, 10, 24, 10, kWhite);
+  screen.DrawLine(24, 10, 24, 0, kWhite);
+  screen.FloodFill(0, 0, kWhite, kWhite);
+  screen.PutImage(0, 2, text, 0, PutAction::Xor);
+  screen.GetImage(0, 0, 22, 10, button);
+}
+
+void DrawMainScreen(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.SetTextRows(43);
+  screen.ClearScreen();
+  MakeColorButton(editor, "[<]", editor.ColorDownButton);
+  MakeColorButton(editor, "[>]", editor.ColorUpButton);
+  MakeButtonBarImage(editor);
+  DrawEditGridBorder(editor);
+  DrawFixedLines(editor);
+  DrawFrameSizeLines(editor);
+  for (int c = 0; c < 16; ++c)
+    screen.FloodFill(374 + 17 * c, 165, c, kWhite);
+  DrawCommandBar(editor);
+  screen.PutImage(369 + 17 * editor.CurrentColor, 148, editor.ColorMarker, 0, PutAction::Xor);
+  DrawStatusTexts(editor);
+  screen.PutImage(400, 136, editor.ColorDownButton, 0, PutAction::Xor);
+  screen.PutImage(576, 136, editor.ColorUpButton, 0, PutAction::Xor);
+  screen.PutImage(300, 104, editor.ButtonBarImage, 0, PutAction::Xor);
+  LowerPaletteLabel(editor);
+  screen.ApplyPalette(editor.PaletteArray);
+}
+
+void DrawEditGridBorder(Editor& editor) {
+  Screen& screen = editor.screen;
+  const int top = editor.EditGridTop;
+  screen.DrawLine(0, top, 289, top, kWhite);
+  screen.DrawLine(289, top, 289, top + 193, kWhite);
+  screen.DrawLine(289, top + 193, 0, top + 193, kWhite);
+  screen.DrawLine(0, top + 193, 0, top + 1, kWhite);
+}
+
+void DrawFrameSizeLines(Editor& editor) {
+  const int w = 6 * editor.FrameWidth + 1;
+  const int h = 6 * editor.FrameHeight + 1 + editor.EditGridTop;
+  editor.screen.DrawLine(0, h, w, h, kWhite);
+  editor.screen.DrawLine(w, h, w, editor.EditGridTop, kWhite);
+}
+
+void ClearPromptArea(Editor& editor) {
+  editor.screen.ClearRect(8 * editor.PromptCol - 8, 8 * editor.PromptRow - 8, 639, 103);
+}
+
+void ShowPrompt(Editor& editor, std::initializer_list<std::string_view> lines) {
+  ClearPromptArea(editor);
+  int rowOffset = 0;
+  for (std::string_view line : lines) {
+    PrintPromptLine(editor, rowOffset, 0, line);
+    rowOffset += 2;
+  }
+}
+
+void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_view text) {
+  editor.screen.SetTextColor(kWhite);
+  editor.screen.PrintAt(editor.PromptRow + rowOffset, editor.PromptCol + colOffset, text);
+}
+
+void ShowDrawMode(Editor& editor) {
+  std::string_view text;
+  switch (editor.DrawMode) {
+    case 0:
+      text = "Dot Mode:";
+      break;
+    case 1:
+      text = "Line Mode:";
+      break;
+    case 2:
+      text = "Continous Line Mode:";
+      break;
+    default:
+      ClearPromptArea(editor);
+      return;
+  }
+  ShowPrompt(editor, {text});
+}
+
+void ShowPageStatus(Editor& editor) {
+  Screen& screen = editor.screen;
+  screen.SetTextColor(kWhite);
+  screen.PrintAt(16, 39, Repeat(' ', 41) + "\xB3");
+  screen.PrintAt(16, 39,
+                 Repeat(' ', 22) + "\xB3 Current Page =" + FormatNumber(editor.CurrentPage));
+  screen.PrintAt(16, 38,
+                 "\xB3 Frame Size =" + FormatNumber(editor.FrameWidth) + "x" +
+                     FormatNumber(editor.FrameHeight));
+}
+
+void ShowCursorPosition(Editor& editor) {
+  if (editor.CursorX == editor.ShownCursorX && editor.CursorY == editor.ShownCursorY) return;
+  editor.screen.SetTextColor(kWhite);
+  editor.screen.PrintAt(18, 42, FormatNumber(editor.CursorX));
+  editor.screen.PrintAt(19, 42, FormatNumber(editor.CursorY));
+  editor.ShownCursorX = editor.CursorX;
+  editor.ShownCursorY = editor.CursorY;
+}
+
+}  // namespace sw

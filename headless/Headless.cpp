@@ -1,0 +1,66 @@
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "disk/DosDisk.h"
+#include "headless/Headless.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/Script.h"
+
+namespace sw {
+
+namespace fs = std::filesystem;
+
+int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
+                const EditorEntry& editor) {
+  if (options.scriptPath.empty()) {
+    std::fprintf(stderr, "spritewerk: --headless needs --script FILE\n");
+    return kBadScript;
+  }
+  std::ifstream in(options.scriptPath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::fprintf(stderr, "spritewerk: cannot read the script %s\n", options.scriptPath.c_str());
+    return kBadScript;
+  }
+  std::string error;
+  auto script = ParseScript(text.str(), error);
+  if (!script) {
+    std::fprintf(stderr, "%s: %s\n", options.scriptPath.c_str(), error.c_str());
+    return kBadScript;
+  }
+
+  std::error_code ignored;
+  const fs::path startFolder = fs::current_path(ignored);
+  std::vector<std::pair<char, fs::path>> drives{{'C', startFolder}};
+  for (const auto& [letter, folder] : options.drives) {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (drive == 'C')
+      drives.front().second = folder;
+    else
+      drives.emplace_back(drive, folder);
+  }
+  const ScriptPlaces places{drives.front().second, startFolder, dataFolder};
+
+  Screen screen;
+  DosDisk disk(drives, 'C', dataFolder);
+  // The run ends from inside the editor's call stack, so the editor's own clean-up never runs;
+  // everything it printed has to reach its stream first.
+  HeadlessDriver driver(std::move(*script), options.scriptPath, screen, disk, places,
+                        options.maxSeconds, [](int status) {
+                          std::fflush(stdout);
+                          std::fflush(stderr);
+                          std::exit(status);
+                        });
+  Services services{screen, driver, driver, driver, driver, disk};
+  driver.Attach(services);
+  if (!driver.RunOpeningSetUp()) return driver.Status();
+  editor(services);
+  services.hooks = nullptr;
+  return driver.EditorEnded();
+}
+
+}  // namespace sw

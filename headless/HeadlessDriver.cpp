@@ -1,0 +1,212 @@
+#include "headless/HeadlessDriver.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+namespace sw {
+
+namespace {
+
+constexpr long long kMicroseconds = 1000000;
+constexpr long long kDay = 86400 * kMicroseconds;
+// The run starts at noon, so every run of a script sees the same clock.
+constexpr long long kStartOfRun = 12 * 3600 * kMicroseconds;
+// A clock poll lets a millisecond pass. Key and button polls let a little time pass too, so an
+// editor that waits for input without looking at the clock still meets the time limit.
+constexpr long long kClockPoll = 1000;
+constexpr long long kInputPoll = 10;
+// The clock counts ticks of the 1193180 Hz timer divided by 65536, about 18.2 a second.
+constexpr long long kTimerHz = 1193180;
+constexpr long long kTimerDivisor = 65536;
+// The longest run the microsecond count can hold with room to spare, some 30,000 years; a longer
+// limit given on the command line means the same: no limit at all.
+constexpr double kLongestRun = 1e12;
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(std::vector<ScriptCommand> script, std::string scriptName,
+                               Screen& screen, DosDisk& disk, ScriptPlaces places,
+                               double maxSeconds, FinishRun finish)
+    : script_(std::move(script)),
+      scriptName_(std::move(scriptName)),
+      screen_(screen),
+      disk_(disk),
+      places_(std::move(places)),
+      limit_(static_cast<long long>(std::min(maxSeconds, kLongestRun) * kMicroseconds)),
+      finish_(std::move(finish)),
+      start_(kStartOfRun) {}
+
+bool HeadlessDriver::RunOpeningSetUp() {
+  while (!finished_ && next_ < script_.size() && IsSetUp(script_[next_].op)) {
+    const ScriptCommand& command = script_[next_++];
+    Report(command, RunScriptCommand(command, {screen_, disk_, places_, beeps_, nullptr}));
+  }
+  return !finished_;
+}
+
+int HeadlessDriver::EditorEnded() {
+  if (finished_) return status_;
+  if (pending_) {
+    std::fprintf(stderr, "%s:%d: the editor ended before it took this input: %s\n",
+                 scriptName_.c_str(), script_[next_ - 1].line, script_[next_ - 1].source.c_str());
+    pending_.reset();
+  }
+  // The editor's hooks may be gone with it, so `set` is skipped like input.
+  while (!finished_ && next_ < script_.size()) {
+    const ScriptCommand& command = script_[next_++];
+    if (IsInput(command.op) || command.op == ScriptOp::Wait || command.op == ScriptOp::Set) {
+      std::fprintf(stderr, "%s:%d: the editor had ended; skipped: %s\n", scriptName_.c_str(),
+                   command.line, command.source.c_str());
+      continue;
+    }
+    Report(command, RunScriptCommand(command, {screen_, disk_, places_, beeps_, nullptr}));
+  }
+  if (!finished_) {
+    finished_ = true;
+    status_ = kScriptPassed;
+  }
+  return status_;
+}
+
+void HeadlessDriver::End(int status) {
+  if (finished_) return;
+  finished_ = true;
+  status_ = status;
+  pending_.reset();
+  if (finish_) finish_(status);
+}
+
+void HeadlessDriver::Report(const ScriptCommand& command, const ScriptResult& result) {
+  if (result.outcome == ScriptOutcome::Done) return;
+  const bool failed = result.outcome == ScriptOutcome::Failed;
+  std::fprintf(stderr, "%s:%d: %s\n  %s %s\n", scriptName_.c_str(), command.line,
+               command.source.c_str(), failed ? "seen:" : "error:", result.message.c_str());
+  std::fflush(stderr);
+  End(failed ? kCheckFailed : kBadScript);
+}
+
+bool HeadlessDriver::Advance(long long microseconds) {
+  if (finished_) return false;
+  elapsed_ += microseconds;
+  if (elapsed_ <= limit_) return true;
+  std::fprintf(stderr, "%s: the script ran out of time: more than %g virtual seconds\n",
+               scriptName_.c_str(), static_cast<double>(limit_) / kMicroseconds);
+  // Naming the line the run was stuck on saves the writer of the script a bisection: most often
+  // it is input the editor's loop of the moment does not read.
+  const ScriptCommand* stuck = nullptr;
+  const char* why = "the editor had not settled to run this line";
+  if (pending_ || waitUntil_) {
+    stuck = &script_[next_ - 1];
+    why = pending_ ? "the editor had not taken this input" : "the wait was not over";
+  } else if (next_ < script_.size()) {
+    stuck = &script_[next_];
+  }
+  if (stuck != nullptr) {
+    std::fprintf(stderr, "%s:%d: %s\n  %s\n", scriptName_.c_str(), stuck->line,
+                 stuck->source.c_str(), why);
+  }
+  std::fflush(stderr);
+  End(kOutOfTime);
+  return false;
+}
+
+// Moves the script on as far as the editor's state allows.
+void HeadlessDriver::Step() {
+  // A `set` hook may draw, but it must not poll; if it did, the script would not move under it.
+  if (stepping_) return;
+  stepping_ = true;
+  while (!finished_ && !pending_) {
+    if (waitUntil_) {
+      if (elapsed_ < *waitUntil_) break;
+      // The commands after a wait see the editor settle afresh, after the wait is over.
+      waitUntil_.reset();
+      idlePolls_ = 0;
+    }
+    if (next_ == script_.size()) {
+      if (idlePolls_ >= 2) End(kScriptPassed);
+      break;
+    }
+    const ScriptCommand& command = script_[next_];
+    if (command.op == ScriptOp::Key) {
+      pending_ = Pending{command.key};
+    } else if (command.op == ScriptOp::Click) {
+      const auto& a = command.args;
+      pending_ = Pending{"", static_cast<int>(a[3]), static_cast<int>(a[0]), static_cast<int>(a[1]),
+                         static_cast<int>(a[2])};
+    } else if (command.op == ScriptOp::Wait) {
+      waitUntil_ = elapsed_ + command.args[0];
+    } else {
+      if (idlePolls_ < 2) break;
+      ++next_;
+      Report(command, RunScriptCommand(command, {screen_, disk_, places_, beeps_,
+                                                 services_ ? services_->hooks : nullptr}));
+      // A changed state shows fully only after the editor has run with it, so what follows a
+      // `set` waits for the editor to settle again.
+      if (command.op == ScriptOp::Set) idlePolls_ = 0;
+      continue;
+    }
+    ++next_;
+    idlePolls_ = 0;
+  }
+  stepping_ = false;
+}
+
+std::string HeadlessDriver::ReadKey() {
+  if (!Advance(kInputPoll)) return "";
+  Step();
+  if (!pending_) {
+    ++idlePolls_;
+    Step();
+  } else if (pending_->key.empty()) {
+    idlePolls_ = 0;  // a click is waiting, so the editor has not settled
+  }
+  if (pending_ && !pending_->key.empty()) {
+    std::string key = std::move(pending_->key);
+    pending_.reset();
+    idlePolls_ = 0;
+    return key;
+  }
+  return "";
+}
+
+bool HeadlessDriver::Reset() {
+  pointer_ = -1;
+  lastPress_ = {};
+  return true;
+}
+
+void HeadlessDriver::ShowPointer() {
+  if (pointer_ < 0) ++pointer_;
+}
+
+void HeadlessDriver::HidePointer() {
+  --pointer_;
+}
+
+ButtonPress HeadlessDriver::QueryButton(int button) {
+  assert(button == 0 || button == 1);
+  if (button != 0 && button != 1) return {};
+  if (!Advance(kInputPoll)) return {};
+  Step();
+  ButtonPress& last = lastPress_[static_cast<std::size_t>(button)];
+  ButtonPress result{0, 0, last.x, last.y};
+  if (pending_ && pending_->key.empty() && pending_->button == button) {
+    result.presses = pending_->presses;
+    result.x = last.x = pending_->x;
+    result.y = last.y = pending_->y;
+    pending_.reset();
+    idlePolls_ = 0;
+  }
+  return result;
+}
+
+double HeadlessDriver::ClockSeconds() {
+  Advance(kClockPoll);
+  Step();
+  const long long timeOfDay = (start_ + elapsed_) % kDay;
+  const long long ticks = timeOfDay * kTimerHz / (kTimerDivisor * kMicroseconds);
+  return static_cast<double>(ticks) * kTimerDivisor / kTimerHz;
+}
+
+}  // namespace sw

@@ -1,0 +1,273 @@
+#include "headless/ScriptActions.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "disk/DosNames.h"
+#include "headless/Png.h"
+#include "screen/TextReader.h"
+
+namespace sw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ScriptResult Done() {
+  return {};
+}
+ScriptResult Failed(std::string seen) {
+  return {ScriptOutcome::Failed, std::move(seen)};
+}
+ScriptResult Error(std::string what) {
+  return {ScriptOutcome::ScriptError, std::move(what)};
+}
+
+// The entry of `folder` named `name` without regard to case, preferring the exact spelling.
+fs::path EntryIn(const fs::path& folder, std::string_view name) {
+  std::error_code error;
+  const fs::path exact = folder / fs::path(name);
+  if (fs::exists(fs::symlink_status(exact, error))) return exact;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (SameName(entry.path().filename().string(), name)) return entry.path();
+  return exact;
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+  std::string text;
+  char digits[4];
+  for (uint8_t b : bytes) {
+    std::snprintf(digits, sizeof digits, "%02X", b);
+    if (!text.empty()) text += ' ';
+    text += digits;
+  }
+  return text;
+}
+
+std::optional<std::vector<uint8_t>> ReadWhole(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WriteWhole(const fs::path& file, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int Utf8Length(std::string_view text) {
+  int count = 0;
+  for (char c : text)
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+ScriptResult ExpectText(const ScriptCommand& command, const Screen& screen) {
+  const int row = static_cast<int>(command.args[0]);
+  const int col = static_cast<int>(command.args[1]);
+  if (row > screen.TextRows())
+    return Failed("the screen has " + std::to_string(screen.TextRows()) + " text rows");
+  if (CellsShow(screen, row, col, command.text)) return Done();
+  const int count = Utf8Length(command.text);
+  return Failed(Quoted(ReadCells(screen, row, col, count)) + " (inverse reading " +
+                Quoted(ReadCellsInverse(screen, row, col, count)) + ")");
+}
+
+ScriptResult PrintText(const ScriptCommand& command, const Screen& screen) {
+  const int row = static_cast<int>(command.args[0]);
+  const int col = static_cast<int>(command.args[1]);
+  const int count = static_cast<int>(command.args[2]);
+  if (row > screen.TextRows())
+    return Error("the screen has " + std::to_string(screen.TextRows()) + " text rows");
+  std::printf("%d %d plain   %s\n%d %d inverse %s\n", row, col,
+              Quoted(ReadCells(screen, row, col, count)).c_str(), row, col,
+              Quoted(ReadCellsInverse(screen, row, col, count)).c_str());
+  std::fflush(stdout);
+  return Done();
+}
+
+ScriptResult ExpectMagnified(const ScriptCommand& command, const Screen& screen) {
+  const auto& a = command.args;
+  const int sx = static_cast<int>(a[0]), sy = static_cast<int>(a[1]);
+  const int w = static_cast<int>(a[2]), h = static_cast<int>(a[3]);
+  const int dx = static_cast<int>(a[4]), dy = static_cast<int>(a[5]);
+  const int scale = static_cast<int>(a[6]);
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      const int source = screen.Attribute(sx + i, sy + j);
+      for (int v = 0; v < scale; ++v) {
+        for (int u = 0; u < scale; ++u) {
+          const int x = dx + scale * i + u, y = dy + scale * j + v;
+          if (screen.Attribute(x, y) != source)
+            return Failed("cell (" + std::to_string(i) + ", " + std::to_string(j) + "): (" +
+                          std::to_string(sx + i) + ", " + std::to_string(sy + j) + ") is " +
+                          std::to_string(source) + " but (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ") is " + std::to_string(screen.Attribute(x, y)));
+        }
+      }
+    }
+  }
+  return Done();
+}
+
+ScriptResult ExpectFile(const ScriptCommand& command, const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return Failed("no such file");
+  const auto size = fs::file_size(file, error);
+  if (error) return Failed("the file cannot be read");
+  if (static_cast<long long>(size) != command.args[0])
+    return Failed("a file of " + std::to_string(size) + " bytes");
+  return Done();
+}
+
+ScriptResult ExpectNoFile(const fs::path& file) {
+  std::error_code error;
+  const auto status = fs::symlink_status(file, error);
+  if (!fs::exists(status)) return Done();
+  if (fs::is_directory(status)) return Failed("a folder");
+  return Failed("a file of " + std::to_string(fs::file_size(file, error)) + " bytes");
+}
+
+ScriptResult ExpectBytes(const ScriptCommand& command, const fs::path& file) {
+  const auto bytes = ReadWhole(file);
+  if (!bytes) return Failed("no such file");
+  const auto offset = static_cast<std::size_t>(command.args[0]);
+  const std::size_t count = command.bytes.size();
+  if (bytes->size() < offset + count)
+    return Failed("a file of " + std::to_string(bytes->size()) + " bytes");
+  const std::vector<uint8_t> seen(bytes->begin() + static_cast<std::ptrdiff_t>(offset),
+                                  bytes->begin() + static_cast<std::ptrdiff_t>(offset + count));
+  if (seen != command.bytes) return Failed(Hex(seen));
+  return Done();
+}
+
+ScriptResult Dump(const Screen& screen, const fs::path& file) {
+  std::vector<uint8_t> bytes(screen.Pixels());
+  for (int a = 0; a < 16; ++a)
+    bytes.push_back(static_cast<uint8_t>(screen.PaletteEntry(a)));
+  if (!WriteWhole(file, bytes)) return Error("cannot write " + file.string());
+  return Done();
+}
+
+ScriptResult CopyData(const ScriptCommand& command, const ScriptContext& context) {
+  const fs::path source = EntryIn(context.places.data, command.text);
+  std::error_code error;
+  if (!fs::is_regular_file(source, error))
+    return Error("no data file " + command.text + " in " + context.places.data.string());
+  const fs::path target = HostPathOn(context.places.driveC, command.path);
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  if (error) return Error("cannot copy to " + target.string() + ": " + error.message());
+  return Done();
+}
+
+ScriptResult Remove(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file, error))) return Error("nothing to remove");
+  fs::remove_all(file, error);
+  if (error) return Error("cannot remove " + file.string() + ": " + error.message());
+  return Done();
+}
+
+ScriptResult Set(const ScriptCommand& command, ScriptHooks* hooks) {
+  if (hooks == nullptr) return Error("the editor takes no settings from a script");
+  if (!hooks->SetState(command.text, static_cast<int>(command.args[0])))
+    return Error("the editor does not know " + command.text);
+  return Done();
+}
+
+}  // namespace
+
+fs::path HostPathOn(const fs::path& root, std::string_view path) {
+  fs::path host = root;
+  bool found = true;
+  std::size_t at = 0;
+  while (at < path.size()) {
+    const std::size_t end = std::min(path.find_first_of("/\\", at), path.size());
+    const std::string_view name = path.substr(at, end - at);
+    at = end + 1;
+    if (name.empty() || name == ".") continue;
+    if (found) {
+      host = EntryIn(host, name);
+      std::error_code error;
+      found = fs::exists(fs::symlink_status(host, error));
+    } else {
+      host /= fs::path(name);
+    }
+  }
+  return host;
+}
+
+ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext& context) {
+  const Screen& screen = context.screen;
+  const auto& a = command.args;
+  const auto onDrive = [&] { return HostPathOn(context.places.driveC, command.path); };
+  switch (command.op) {
+    case ScriptOp::Snap:
+      if (!WritePng(context.places.output / command.path, ScreenAsSeen(screen)))
+        return Error("cannot write " + (context.places.output / command.path).string());
+      return Done();
+    case ScriptOp::Dump:
+      return Dump(screen, context.places.output / command.path);
+    case ScriptOp::ExpectText:
+      return ExpectText(command, screen);
+    case ScriptOp::ExpectPixel: {
+      const int seen = screen.Attribute(static_cast<int>(a[0]), static_cast<int>(a[1]));
+      if (seen == a[2]) return Done();
+      return Failed("attribute " + std::to_string(seen));
+    }
+    case ScriptOp::ExpectPalette: {
+      const int seen = screen.PaletteEntry(static_cast<int>(a[0]));
+      if (seen == a[1]) return Done();
+      return Failed("colour " + std::to_string(seen));
+    }
+    case ScriptOp::ExpectFile:
+      return ExpectFile(command, onDrive());
+    case ScriptOp::ExpectNoFile:
+      return ExpectNoFile(onDrive());
+    case ScriptOp::ExpectBytes:
+      return ExpectBytes(command, onDrive());
+    case ScriptOp::ExpectBeeps:
+      if (context.beeps == a[0]) return Done();
+      return Failed(std::to_string(context.beeps) + " beeps");
+    case ScriptOp::ExpectMagnified:
+      return ExpectMagnified(command, screen);
+    case ScriptOp::PrintText:
+      return PrintText(command, screen);
+    case ScriptOp::WriteFile:
+      if (!WriteWhole(onDrive(), command.bytes)) return Error("cannot write " + onDrive().string());
+      return Done();
+    case ScriptOp::CopyData:
+      return CopyData(command, context);
+    case ScriptOp::MakeDir: {
+      std::error_code error;
+      fs::create_directories(onDrive(), error);
+      if (error) return Error("cannot make " + onDrive().string() + ": " + error.message());
+      return Done();
+    }
+    case ScriptOp::Remove:
+      return Remove(onDrive());
+    case ScriptOp::FreeBytes:
+      context.disk.OverrideFreeBytes(command.text[0], a[0]);
+      return Done();
+    case ScriptOp::Set:
+      return Set(command, context.hooks);
+    case ScriptOp::Key:
+    case ScriptOp::Click:
+    case ScriptOp::Wait:
+      break;
+  }
+  return Error("input is not run as a command");
+}
+
+}  // namespace sw

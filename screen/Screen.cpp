@@ -1,0 +1,145 @@
+#include "screen/Screen.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace sw {
+namespace {
+
+constexpr std::array<int, 16> kPowerOnPalette{0,  1,  2,  3,  4,  5,  20, 7,
+                                              56, 57, 58, 59, 60, 61, 62, 63};
+
+int ClampTo(int value, int low, int high) {
+  return std::clamp(value, low, high);
+}
+
+}  // namespace
+
+Screen::Screen() : palette_(kPowerOnPalette), pixels_(kScreenWidth * kScreenHeight, 0) {}
+
+void Screen::SetScreenMode(ScreenMode mode) {
+  mode_ = mode;
+  textRows_ = mode == ScreenMode::Text ? 25 : 43;
+  textColor_ = mode == ScreenMode::Text ? 7 : 15;
+  // A new mode starts a fresh screen: no viewport survives it.
+  ResetViewport();
+  if (mode == ScreenMode::Text) ApplyPalette(kPowerOnPalette);
+  ClearScreen();
+}
+
+void Screen::SetTextRows(int rows) {
+  assert(rows == 25 || rows == 43);
+  if (rows == textRows_ || (rows != 25 && rows != 43)) return;
+  textRows_ = rows;
+  ClearScreen();
+}
+
+void Screen::SetTextColor(int attribute) {
+  textColor_ = attribute & 15;
+}
+
+void Screen::Locate(int row, int col) {
+  cursorRow_ = row;
+  cursorCol_ = col;
+}
+
+void Screen::SetPixel(int x, int y, int colour) {
+  Plot(x, y, Resolve(colour));
+}
+
+int Screen::GetPixel(int x, int y) const {
+  const long long ax = static_cast<long long>(viewX1_) + x;
+  const long long ay = static_cast<long long>(viewY1_) + y;
+  if (!InViewport(ax, ay)) return -1;
+  return Attribute(static_cast<int>(ax), static_cast<int>(ay));
+}
+
+void Screen::Plot(int x, int y, int colour) {
+  PlotWide(x, y, colour);
+}
+
+void Screen::PlotWide(long long x, long long y, int colour) {
+  const long long ax = viewX1_ + x;
+  const long long ay = viewY1_ + y;
+  if (!InViewport(ax, ay)) return;
+  uint8_t& pixel = pixels_[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+  if (pixel == colour) return;
+  pixel = static_cast<uint8_t>(colour);
+  ++revision_;
+}
+
+void Screen::SetViewport(int x1, int y1, int x2, int y2) {
+  // Corners off the screen are pulled onto it, so the viewport always lies within the screen.
+  x1 = ClampTo(x1, 0, kScreenWidth - 1);
+  x2 = ClampTo(x2, 0, kScreenWidth - 1);
+  y1 = ClampTo(y1, 0, kScreenHeight - 1);
+  y2 = ClampTo(y2, 0, kScreenHeight - 1);
+  viewX1_ = std::min(x1, x2);
+  viewX2_ = std::max(x1, x2);
+  viewY1_ = std::min(y1, y2);
+  viewY2_ = std::max(y1, y2);
+  viewportSet_ = true;
+}
+
+void Screen::ResetViewport() {
+  viewX1_ = 0;
+  viewY1_ = 0;
+  viewX2_ = kScreenWidth - 1;
+  viewY2_ = kScreenHeight - 1;
+  viewportSet_ = false;
+}
+
+void Screen::ClearRect(int x1, int y1, int x2, int y2) {
+  const long long left =
+      std::max<long long>(viewX1_ + static_cast<long long>(std::min(x1, x2)), viewX1_);
+  const long long right =
+      std::min<long long>(viewX1_ + static_cast<long long>(std::max(x1, x2)), viewX2_);
+  const long long top =
+      std::max<long long>(viewY1_ + static_cast<long long>(std::min(y1, y2)), viewY1_);
+  const long long bottom =
+      std::min<long long>(viewY1_ + static_cast<long long>(std::max(y1, y2)), viewY2_);
+  if (left > right || top > bottom) return;
+  bool changed = false;
+  for (long long y = top; y <= bottom; ++y) {
+    uint8_t* row = pixels_.data() + y * kScreenWidth;
+    changed = changed || std::any_of(row + left, row + right + 1, [](uint8_t p) { return p != 0; });
+    std::memset(row + left, 0, static_cast<std::size_t>(right - left + 1));
+  }
+  if (changed) ++revision_;
+}
+
+void Screen::ClearScreen() {
+  if (std::any_of(pixels_.begin(), pixels_.end(), [](uint8_t p) { return p != 0; })) {
+    std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
+    ++revision_;
+  }
+  cursorRow_ = 1;
+  cursorCol_ = 1;
+}
+
+void Screen::SetPaletteEntry(int attribute, int colour) {
+  // A negative colour leaves the entry as it is, as the palette statement of BASIC does.
+  if (attribute < 0 || attribute > 15 || colour < 0) return;
+  const int value = colour & 63;
+  int& entry = palette_[static_cast<std::size_t>(attribute)];
+  if (entry == value) return;
+  entry = value;
+  ++revision_;
+}
+
+void Screen::ApplyPalette(const std::array<int, 16>& palette) {
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    SetPaletteEntry(attribute, palette[static_cast<std::size_t>(attribute)]);
+  }
+}
+
+uint32_t Screen::EgaRgb(int colour) {
+  // Each channel has a primary bit (two thirds of full) and a secondary bit (one third).
+  const auto channel = [colour](int primary, int secondary) {
+    return static_cast<uint32_t>((colour >> primary & 1) * 0xAA + (colour >> secondary & 1) * 0x55);
+  };
+  return channel(2, 5) << 16 | channel(1, 4) << 8 | channel(0, 3);
+}
+
+}  // namespace sw

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "headless/Headless.h"
+
+namespace sw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whole headless runs of small editors. A run ends by exiting from inside the editor's call, so
+// most of these are death tests; each runs in a fresh folder, which is drive C.
+class HeadlessExitTest : public testing::Test {
+ protected:
+  HeadlessExitTest() {
+    std::random_device random;
+    folder_ = fs::temp_directory_path() / ("spritewerk-exit-" + std::to_string(random()));
+    fs::create_directories(folder_);
+    options_.headless = true;
+    options_.scriptPath = (folder_ / "test.sws").string();
+    options_.drives = {{'C', folder_.string()}};
+  }
+  ~HeadlessExitTest() override {
+    std::error_code ignored;
+    fs::current_path(startFolder_, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  void Script(std::string_view text) { std::ofstream(options_.scriptPath) << text; }
+  int Run(const EditorEntry& editor) {
+    fs::current_path(folder_);
+    return RunHeadless(options_, folder_.string(), editor);
+  }
+
+  fs::path startFolder_ = fs::current_path();
+  fs::path folder_;
+  PlatformOptions options_;
+};
+
+// Reads keys like a main loop and echoes them to stderr, where the death tests can see them.
+int EchoKeys(Services& services) {
+  while (true) {
+    const std::string key = services.keyboard.ReadKey();
+    if (key == "q") return 0;
+    if (key == "b")
+      services.speaker.Beep();
+    else if (!key.empty())
+      std::fprintf(stderr, "[%s]", key.c_str());
+    services.clock.ClockSeconds();
+  }
+}
+
+TEST_F(HeadlessExitTest, EndsWithStatus0OnceTheScriptRanOutAndTheEditorSettled) {
+  Script("type hi\nkey b\nexpect-beeps 1\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(0), "^\\[h\\]\\[i\\]$");
+}
+
+TEST_F(HeadlessExitTest, AFailedCheckEndsWithStatus1AndTellsTheLineAndWhatWasSeen) {
+  Script("key x\n# a comment\nexpect-beeps 2\nkey y\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(1),
+              "^\\[x\\].*test.sws:3: expect-beeps 2\n  seen: 0 beeps\n$");
+}
+
+TEST_F(HeadlessExitTest, RunningOutOfVirtualTimeEndsWithStatus3) {
+  options_.maxSeconds = 5;
+  Script("key x\nclick 1 1\n");
+  EXPECT_EXIT(
+      Run(EchoKeys), testing::ExitedWithCode(3),
+      "ran out of time.*\n[^\n]*/test.sws:2: click 1 1\n  the editor had not taken this input\n$");
+  Script("key x\nwait 9\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(3),
+              "/test.sws:2: wait 9\n  the wait was not over\n$");
+}
+
+TEST_F(HeadlessExitTest, ASetUpFailureEndsWithStatus2BeforeTheEditorStarts) {
+  Script("remove NOTHING.SW\nkey x\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(2), "^[^[]*nothing to remove\n$");
+}
+
+TEST_F(HeadlessExitTest, ABadScriptRunsNothing) {
+  Script("key x\nwrite-file RAN.BIN 00\nkey Home\n");
+  bool ran = false;
+  EXPECT_EQ(Run([&](Services&) { return ran = true, 0; }), 2);
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(fs::exists(folder_ / "RAN.BIN"));
+
+  options_.scriptPath = (folder_ / "missing.sws").string();
+  EXPECT_EQ(Run([&](Services&) { return ran = true, 0; }), 2);
+  options_.scriptPath.clear();
+  EXPECT_EQ(Run([&](Services&) { return ran = true, 0; }), 2);
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(HeadlessExitTest, AnEditorThatEndsEndsTheRun) {
+  Script("type xq\nexpect-file OUT.BIN 2\n");
+  auto saver = [](Services& services) {
+    EchoKeys(services);
+    std::ofstream("OUT.BIN") << "ok";
+    return 0;
+  };
+  EXPECT_EQ(Run(saver), 0);
+  Script("type xq\nexpect-file OUT.BIN 3\n");
+  EXPECT_EXIT(Run(saver), testing::ExitedWithCode(1), "expect-file OUT.BIN 3\n  seen: a file");
+}
+
+TEST_F(HeadlessExitTest, SnapsAndDumpsGoToTheStartingFolder) {
+  fs::create_directories(folder_ / "other");
+  options_.drives = {{'C', (folder_ / "other").string()}};
+  Script("write-file ON-C.BIN 00\ndump SCREEN.DMP\nsnap screen.png\n");
+  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(fs::exists(folder_ / "other" / "ON-C.BIN"));
+  EXPECT_EQ(fs::file_size(folder_ / "SCREEN.DMP"), 640u * 350u + 16u);
+  EXPECT_TRUE(fs::exists(folder_ / "screen.png"));
+}
+
+}  // namespace
+}  // namespace sw

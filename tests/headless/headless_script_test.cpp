@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/Script.h"
+
+namespace sw {
+namespace {
+
+std::vector<ScriptCommand> Parse(std::string_view text) {
+  std::string error;
+  auto commands = ParseScript(text, error);
+  EXPECT_TRUE(commands) << error;
+  return commands ? *commands : std::vector<ScriptCommand>{};
+}
+
+struct BadLine {
+  const char* line;
+  const char* complaint;
+};
+
+// Every kind of mistake is refused with a message that names the line and what is wrong.
+TEST(HeadlessScript, RefusesBadLines) {
+  const BadLine cases[] = {
+      {"jump 3", "unknown command \"jump\""},
+      {"key", "takes 1 argument"},
+      {"key Enter Esc", "takes 1 argument"},
+      {"key Home", "unknown key \"Home\""},
+      {"key F11", "unknown key \"F11\""},
+      {"key AB", "unknown key \"AB\""},
+      {"type", "nothing to type"},
+      {"click 10", "takes 2 to 3 arguments"},
+      {"click 640 10", "X must be 0 to 639"},
+      {"click 10 350", "Y must be 0 to 349"},
+      {"click 10 10 middle", "the button is left or right"},
+      {"click ten 10", "X is not a number"},
+      {"clicks 0 10 10", "the count must be 1 to 1000"},
+      {"wait -1", "the wait is 0 to 86400 seconds"},
+      {"wait soon", "the wait is 0 to 86400 seconds"},
+      {"snap", "takes 1 argument"},
+      {"expect-text 3 39 Dot", "the text goes in quotes"},
+      {"expect-text 3 39 \"Dot", "the text goes in quotes"},
+      {"expect-text 3 \"Dot\"", "takes ROW COL \"TEXT\""},
+      {"expect-text 44 1 \"x\"", "ROW must be 1 to 43"},
+      {"expect-text 1 0 \"x\"", "COL must be 1 to 80"},
+      {"expect-text 1 79 \"abc\"", "the text runs past column 80"},
+      {"expect-text 1 1 \"\"", "the text is empty"},
+      {"expect-text 1 1 \"\xE2\x82\xAC\"", "a character has no code page 437 code"},
+      {"expect-pixel 1 2", "takes 3 arguments"},
+      {"expect-pixel 1 2 16", "the attribute must be 0 to 15"},
+      {"expect-palette 3 64", "the colour must be 0 to 63"},
+      {"expect-file A.SW", "takes 2 arguments"},
+      {"expect-file /etc/passwd 10", "the path must be relative to drive C"},
+      {"expect-file C:\\A.SW 10", "the path must be relative to drive C"},
+      {"expect-file ../A.SW 10", "the path must stay on drive C"},
+      {"expect-bytes A.SW 0", "takes PATH OFFSET HEX..."},
+      {"expect-bytes A.SW 0 F", "hex bytes come in pairs of digits"},
+      {"expect-bytes A.SW 0 GG", "bad hex byte"},
+      {"expect-bytes A.SW 0xZ 00", "the offset is not a number"},
+      {"expect-beeps", "takes 1 argument"},
+      {"expect-magnified 303 159 48 32 1 9", "takes 7 arguments"},
+      {"expect-magnified 600 159 48 32 1 9 6", "the regions leave the screen"},
+      {"expect-magnified 303 159 48 32 400 9 6", "the regions leave the screen"},
+      {"print-text 1 75 7", "LEN must be 1 to 6"},
+      {"write-file", "takes PATH HEX..."},
+      {"write-file SUB\\..\\..\\X 00", "the path must stay on drive C"},
+      {"copy-data ../SWPATS.SW", "NAME is a plain file name"},
+      {"make-dir", "takes 1 argument"},
+      {"remove ..", "the path must stay on drive C"},
+      {"free-bytes CD 100", "DRIVE is a letter"},
+      {"free-bytes C lots", "the byte count is not a number"},
+      {"set FrameWidth", "takes 2 arguments"},
+      {"set FrameWidth wide", "the value is not a number"},
+  };
+  for (const BadLine& bad : cases) {
+    std::string error;
+    const std::string script = "# a comment\n\nkey A\n" + std::string(bad.line) + "\nkey B\n";
+    EXPECT_FALSE(ParseScript(script, error)) << bad.line;
+    EXPECT_EQ(error, "line 4: " + std::string(bad.complaint) + ": " + bad.line) << bad.line;
+  }
+}
+
+TEST(HeadlessScript, NamedKeysGiveWhatReadKeyGives) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"Enter", "\r"},
+      {"Esc", "\x1b"},
+      {"Backspace", "\b"},
+      {"Space", " "},
+      {"Tab", "\t"},
+      {"Up", std::string("\0H", 2)},
+      {"Down", std::string("\0P", 2)},
+      {"Left", std::string("\0K", 2)},
+      {"Right", std::string("\0M", 2)},
+      {"PgUp", std::string("\0I", 2)},
+      {"PgDn", std::string("\0Q", 2)},
+      {"CtrlPgUp", std::string("\0\x84", 2)},
+      {"CtrlPgDn", std::string("\0v", 2)},
+      {"CtrlLeft", std::string("\0s", 2)},
+      {"CtrlRight", std::string("\0t", 2)},
+      {"F1", std::string("\0;", 2)},
+      {"F10", std::string("\0D", 2)},
+      {"<", "<"},
+      {"d", "d"},
+      {"#", "#"},
+  };
+  for (const auto& [name, key] : cases) {
+    const auto commands = Parse(std::string("key ") + name);
+    ASSERT_EQ(commands.size(), 1u) << name;
+    EXPECT_EQ(commands[0].op, ScriptOp::Key);
+    EXPECT_EQ(commands[0].key, key) << name;
+  }
+}
+
+TEST(HeadlessScript, TypeGivesEveryCharacterOfTheRestOfTheLine) {
+  const auto commands = Parse("type  a b \r\n");
+  std::string keys;
+  for (const auto& command : commands) {
+    EXPECT_EQ(command.op, ScriptOp::Key);
+    EXPECT_EQ(command.line, 1);
+    keys += command.key;
+  }
+  EXPECT_EQ(keys, " a b ");
+}
+
+TEST(HeadlessScript, ReadsArguments) {
+  const auto commands = Parse(
+      "  # indented comment\n"
+      "clicks 3 100 200 right\n"
+      "click 5 6\n"
+      "wait 0.25\n"
+      "expect-text 3 39 \"\xE2\x95\x94\"Dot\" mode\"\n"
+      "expect-bytes sub\\A.SW 0x10 FD00 01\n"
+      "free-bytes d: 779\n");
+  ASSERT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands[0].op, ScriptOp::Click);
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_EQ(commands[0].args, (std::vector<long long>{3, 100, 200, 1}));
+  EXPECT_EQ(commands[1].args, (std::vector<long long>{1, 5, 6, 0}));
+  EXPECT_EQ(commands[2].args, (std::vector<long long>{250000}));
+  EXPECT_EQ(commands[3].text, "\xE2\x95\x94\"Dot\" mode");
+  EXPECT_EQ(commands[3].args, (std::vector<long long>{3, 39}));
+  EXPECT_EQ(commands[4].path, "sub/A.SW");
+  EXPECT_EQ(commands[4].args, (std::vector<long long>{16}));
+  EXPECT_EQ(commands[4].bytes, (std::vector<uint8_t>{0xFD, 0x00, 0x01}));
+  EXPECT_EQ(commands[5].text, "D");
+  EXPECT_EQ(commands[5].args, (std::vector<long long>{779}));
+}
+
+}  // namespace
+}  // namespace sw

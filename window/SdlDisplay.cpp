@@ -1,0 +1,172 @@
+#include "window/SdlDisplay.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sw {
+
+namespace {
+
+ScreenRect PointerArea(const PointerView& pointer) {
+  if (!pointer.visible) return {};
+  return Intersect({pointer.at.x, pointer.at.y, kPointerWidth, kPointerHeight},
+                   {0, 0, kScreenWidth, kScreenHeight});
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(SDL_Window* window, const Screen& screen)
+    : window_(window), screen_(screen), shown_(screen.Pixels().size(), 0) {}
+
+SdlDisplay::~SdlDisplay() {
+  if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
+}
+
+bool SdlDisplay::Stale(const PointerView& pointer) const {
+  if (invalid_ || screen_.Revision() != shownRevision_) return true;
+  if (!(pointer == shownPointer_) && (pointer.visible || shownPointer_.visible)) return true;
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    if (screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void SdlDisplay::Relayout(SDL_Surface* surface) {
+  outputWidth_ = surface->w;
+  outputHeight_ = surface->h;
+  picture_ = FitPicture(outputWidth_, outputHeight_);
+  sourceColumn_.resize(static_cast<std::size_t>(picture_.width));
+  for (int o = 0; o < picture_.width; ++o) {
+    sourceColumn_[static_cast<std::size_t>(o)] =
+        ToScreenPixel(picture_, picture_.x + o, picture_.y).x;
+  }
+  sourceRow_.resize(static_cast<std::size_t>(picture_.height));
+  for (int o = 0; o < picture_.height; ++o) {
+    sourceRow_[static_cast<std::size_t>(o)] = ToScreenPixel(picture_, picture_.x, picture_.y + o).y;
+  }
+  if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
+  shadow_ = nullptr;
+  if (surface->format->BytesPerPixel != 4) {
+    shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+  }
+}
+
+void SdlDisplay::Present(const PointerView& pointer) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const bool whole = invalid_ || surface->w != outputWidth_ || surface->h != outputHeight_;
+  if (whole) Relayout(surface);
+  SDL_Surface* target = shadow_ != nullptr ? shadow_ : surface;
+  if (target->format->BytesPerPixel != 4) return;
+
+  ScreenRect area;
+  bool paletteChanged = false;
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    paletteChanged |=
+        screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)];
+  }
+  if (whole || paletteChanged) {
+    area = {0, 0, kScreenWidth, kScreenHeight};
+  } else {
+    area = ChangedArea(shown_, screen_.Pixels());
+    if (!(pointer == shownPointer_)) {
+      area = Union(area, Union(PointerArea(pointer), PointerArea(shownPointer_)));
+    }
+  }
+
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (!area.Empty()) Draw(target, area, pointer);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+
+  const Span columns = OutputSpan(area.x, area.x + area.width, kScreenWidth, picture_.width);
+  const Span rows = OutputSpan(area.y, area.y + area.height, kScreenHeight, picture_.height);
+  SDL_Rect changed{picture_.x + columns.first, picture_.y + rows.first,
+                   columns.last - columns.first, rows.last - rows.first};
+  if (whole) changed = {0, 0, surface->w, surface->h};
+  if (changed.w > 0 && changed.h > 0) {
+    if (target != surface) SDL_BlitSurface(target, &changed, surface, &changed);
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    ++presentedFrames_;
+  }
+
+  shown_ = screen_.Pixels();
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    shownPalette_[static_cast<std::size_t>(attribute)] = screen_.PaletteEntry(attribute);
+  }
+  shownRevision_ = screen_.Revision();
+  shownPointer_ = pointer;
+  invalid_ = false;
+}
+
+void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const PointerView& pointer) {
+  std::array<Uint32, 16> colours{};
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    const uint32_t rgb = Screen::EgaRgb(screen_.PaletteEntry(attribute));
+    colours[static_cast<std::size_t>(attribute)] =
+        SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                   static_cast<Uint8>(rgb));
+  }
+  const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+  const Uint32 white = SDL_MapRGB(target->format, 255, 255, 255);
+
+  const Span columns = OutputSpan(area.x, area.x + area.width, kScreenWidth, picture_.width);
+  const Span rows = OutputSpan(area.y, area.y + area.height, kScreenHeight, picture_.height);
+  std::array<Uint32, kScreenWidth> line{};
+  int lineRow = -1;
+  const auto* pixels = screen_.Pixels().data();
+  for (int o = rows.first; o < rows.last; ++o) {
+    const int y = sourceRow_[static_cast<std::size_t>(o)];
+    if (y != lineRow) {
+      // One screen row becomes several output rows; its colours are worked out once.
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        line[static_cast<std::size_t>(x)] = colours[pixels[y * kScreenWidth + x] & 15];
+      }
+      if (pointer.visible && y >= pointer.at.y && y < pointer.at.y + kPointerHeight) {
+        for (int x = std::max(area.x, pointer.at.x);
+             x < std::min(area.x + area.width, pointer.at.x + kPointerWidth); ++x) {
+          const char mark = PointerPixel(x - pointer.at.x, y - pointer.at.y);
+          if (mark == 'X') line[static_cast<std::size_t>(x)] = black;
+          if (mark == 'W') line[static_cast<std::size_t>(x)] = white;
+        }
+      }
+      lineRow = y;
+    }
+    auto* out =
+        reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target->pixels) +
+                                  static_cast<std::ptrdiff_t>(picture_.y + o) * target->pitch) +
+        picture_.x;
+    for (int c = columns.first; c < columns.last; ++c) {
+      out[c] = line[static_cast<std::size_t>(sourceColumn_[static_cast<std::size_t>(c)])];
+    }
+  }
+}
+
+void SdlDisplay::ToOutput(int windowX, int windowY, int& outputX, int& outputY) const {
+  // The framebuffer may have more pixels than the window has coordinates (high-density screens).
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  outputX = windowWidth > 0
+                ? static_cast<int>(static_cast<long long>(windowX) * outputWidth_ / windowWidth)
+                : windowX;
+  outputY = windowHeight > 0
+                ? static_cast<int>(static_cast<long long>(windowY) * outputHeight_ / windowHeight)
+                : windowY;
+}
+
+ScreenPoint SdlDisplay::ScreenPixelAt(int windowX, int windowY) const {
+  int x = 0, y = 0;
+  ToOutput(windowX, windowY, x, y);
+  return ToScreenPixel(picture_, x, y);
+}
+
+bool SdlDisplay::OverPicture(int windowX, int windowY) const {
+  int x = 0, y = 0;
+  ToOutput(windowX, windowY, x, y);
+  return x >= picture_.x && x < picture_.x + picture_.width && y >= picture_.y &&
+         y < picture_.y + picture_.height;
+}
+
+}  // namespace sw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <deque>
+#include <string>
+
+#include "platform/Input.h"
+#include "screen/Screen.h"
+#include "window/SdlDisplay.h"
+#include "window/SdlSpeaker.h"
+#include "window/SdlWindow.h"
+
+namespace sw {
+
+// The window's side of the editor's polling: every keyboard, mouse and clock poll first handles
+// the window's pending events and presents the screen when it changed and a display refresh has
+// passed. Polls that come again before anything could have changed wait for the next event
+// instead of spinning, so an idle editor costs next to nothing.
+class SdlSession final : public Keyboard, public Mouse, public Clock {
+ public:
+  SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, WindowStats* stats);
+
+  std::string ReadKey() override;
+  bool TakeCloseRequest() override;
+
+  bool Reset() override;
+  void ShowPointer() override;
+  void HidePointer() override;
+  ButtonPress QueryButton(int button) override;
+
+  double ClockSeconds() override;
+
+ private:
+  void Pump();
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void Queue(const std::string& key);
+  void MovePointer(int windowX, int windowY);
+  void PresentIfDue(double now);
+  // Sleeps until an event comes or `seconds` pass, waking early for a presentation that is due.
+  void Wait(double seconds);
+  PointerView NextFrame() const;
+
+  SDL_Window* window_;
+  SdlDisplay display_;
+  SdlSpeaker& speaker_;
+  WindowStats* stats_;
+  double refreshInterval_ = 1.0 / 60;
+  double lastPresent_ = -1;
+
+  std::deque<std::string> keys_;
+  double lastEmptyRead_ = -1;
+
+  struct Button {
+    bool down = false;
+    int presses = 0;
+    ScreenPoint lastPress;
+  };
+  std::array<Button, 2> buttons_;
+  ScreenPoint pointer_{kScreenWidth / 2, kScreenHeight / 2};
+  int pointerCounter_ = -1;  // the driver's counter: shown at 0
+  bool shownSincePresent_ = false;
+  bool systemCursorShown_ = true;
+
+  long long lastTick_ = -1;
+  bool windowClosed_ = false;    // the window's close button was used at least once
+  bool closeRequested_ = false;  // and the editor has not taken that request yet
+};
+
+}  // namespace sw
