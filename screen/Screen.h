@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/IntArray.h"
+#include "screen/ScreenBox.h"
 
 namespace sw {
 
@@ -64,13 +65,18 @@ class Screen {
   void DrawEllipse(int x, int y, double radius, int colour, double aspect = kDefaultAspect);
 
   void SetViewport(int x1, int y1, int x2, int y2);
+  void SetViewport(const ScreenBox& box) { SetViewport(box.x1, box.y1, box.x2, box.y2); }
   void ResetViewport();
   void ClearRect(int x1, int y1, int x2, int y2);  // inclusive, to attribute 0
-  void ClearScreen();                              // all to 0, cursor to row 1, column 1
+  void ClearRect(const ScreenBox& box) { ClearRect(box.x1, box.y1, box.x2, box.y2); }
+  void ClearScreen();  // all to 0, cursor to row 1, column 1
 
   // The inclusive rectangle as a FrameImage from element `index` on. Fails, capturing nothing,
   // when the rectangle leaves the screen or viewport or the array is too short.
   bool GetImage(int x1, int y1, int x2, int y2, IntArray& array, int index = 0);
+  bool GetImage(const ScreenBox& box, IntArray& array, int index = 0) {
+    return GetImage(box.x1, box.y1, box.x2, box.y2, array, index);
+  }
   // Draws the FrameImage at element `index` with its top-left at (x, y). Fails, drawing nothing,
   // when the picture would not fit on the screen or in the viewport, or the array is shorter than
   // the picture.

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "screen/ScreenBox.h"
+
+namespace sw {
+
+// The places of the main screen, in screen pixels. Every command that draws in a region, reads
+// it or tests a click against it takes the region from here. Click tests are inclusive boxes: a
+// zone described as "364 < x < 636" is the box from 365 to 635.
+
+// The command bar: the inverse-video top line of menus, y 0 to 8.
+inline constexpr ScreenBox kCommandBar{0, 0, 639, 8};
+
+// The fields of the command bar by x. Each label's field runs from the right pixel of the
+// separator before it to the left pixel of the separator after it.
+enum class CommandBarField { Disk, Mode, Shape, Color, Erase, Image, Frame, Block, Quit, Abort };
+inline constexpr int kCommandBarFieldCount = 10;
+// The last x of each field, in the order of CommandBarField; the next field starts one pixel on.
+inline constexpr int kCommandBarFieldRight[kCommandBarFieldCount] = {51,  107, 171, 235, 299,
+                                                                     363, 427, 491, 547, 639};
+inline constexpr CommandBarField CommandBarFieldAt(int x) {
+  int field = 0;
+  while (field < kCommandBarFieldCount - 1 && x > kCommandBarFieldRight[field])
+    ++field;
+  return static_cast<CommandBarField>(field);
+}
+inline constexpr ScreenBox CommandBarFieldBox(CommandBarField field) {
+  const int k = static_cast<int>(field);
+  return {k == 0 ? 0 : kCommandBarFieldRight[k - 1] + 1, kCommandBar.y1, kCommandBarFieldRight[k],
+          kCommandBar.y2};
+}
+
+// The edit grid: frame pixel (i, j), both from 1, is magnified to the 6 x 6 cell from
+// (6i - 5, top + 6j - 5), where top is the grid's top border line (EditGridTop).
+inline constexpr int kEditGridScale = 6;
+inline constexpr ScreenBox EditGridBorder(int editGridTop) {
+  return {0, editGridTop, 289, editGridTop + 193};
+}
+// The cells inside the border, for the largest frame; also where a press counts as one in the grid.
+inline constexpr ScreenBox EditGridCells(int editGridTop) {
+  return {1, editGridTop + 1, 288, editGridTop + 192};
+}
+inline constexpr ScreenBox EditGridCell(int i, int j, int editGridTop) {
+  return {6 * i - 5, editGridTop + 6 * j - 5, 6 * i, editGridTop + 6 * j};
+}
+// The cells of a frame of the given size: the part of the grid the frame fills.
+inline constexpr ScreenBox EditGridFrame(int widthPixels, int heightPixels, int editGridTop) {
+  return {1, editGridTop + 1, 6 * widthPixels, editGridTop + 6 * heightPixels};
+}
+// The frame cell column and row under an edit grid pixel.
+inline constexpr int EditGridColumnAt(int x) {
+  return (x + 5) / 6;
+}
+inline constexpr int EditGridRowAt(int y, int editGridTop) {
+  return (y - editGridTop + 5) / 6;
+}
+
+// The actual-size view: the active frame's pixel (i, j) is the screen pixel (302 + i, 158 + j).
+inline constexpr ScreenBox kActualSizeView{303, 159, 350, 190};
+inline constexpr int ViewPixelX(int i) {
+  return kActualSizeView.x1 - 1 + i;
+}
+inline constexpr int ViewPixelY(int j) {
+  return kActualSizeView.y1 - 1 + j;
+}
+// The part of the view a frame of the given size fills, from the view's top-left corner.
+inline constexpr ScreenBox ActualSizeFrame(int widthPixels, int heightPixels) {
+  return {kActualSizeView.x1, kActualSizeView.y1, ViewPixelX(widthPixels),
+          ViewPixelY(heightPixels)};
+}
+// The view's border lines lie at x 300 and 353, y 156 and 193; a press inside them is a Put.
+inline constexpr ScreenBox kActualSizeBorder{300, 156, 353, 193};
+inline constexpr ScreenBox kActualSizeClick{301, 157, 352, 192};
+
+// The palette: sixteen swatches between lines at x = 364 + 17c and y 156 and 193.
+inline constexpr int kSwatchLeft = 364;
+inline constexpr int kSwatchPitch = 17;
+inline constexpr ScreenBox kPaletteLines{364, 156, 636, 193};
+inline constexpr ScreenBox SwatchBox(int colour) {
+  return {kSwatchLeft + 1 + kSwatchPitch * colour, 157, kSwatchLeft + 16 + kSwatchPitch * colour,
+          192};
+}
+// A press in here chooses the colour of the swatch under it (SwatchAt).
+inline constexpr ScreenBox kPaletteClick{365, 157, 635, 192};
+inline constexpr int SwatchAt(int x) {
+  return (x - kSwatchLeft) / kSwatchPitch;
+}
+// The down arrow above the current colour, 8 x 8 from (369 + 17c, 148).
+inline constexpr int ColorMarkerX(int colour) {
+  return 369 + kSwatchPitch * colour;
+}
+inline constexpr int kColorMarkerY = 148;
+// The "[<]" and "[>]" buttons, drawn at (400,136) and (576,136), and where a press steps the
+// colour.
+inline constexpr int kColorDownButtonX = 400;
+inline constexpr int kColorUpButtonX = 576;
+inline constexpr int kColorButtonY = 136;
+inline constexpr ScreenBox kColorDownClick{399, 134, 425, 147};
+inline constexpr ScreenBox kColorUpClick{573, 134, 601, 147};
+
+// The button bar under the prompt area: an image of 336 x 9 pixels at (300,104).
+inline constexpr ScreenBox kButtonBar{300, 104, 635, 112};
+// The row where a press counts as one on the button bar, and its buttons by x.
+inline constexpr ScreenBox kButtonBarClick{293, 104, 639, 111};
+inline constexpr ScreenBox kGetFrameButton{300, 104, 391, 111};
+inline constexpr ScreenBox kPutFrameButton{392, 104, 487, 111};
+inline constexpr ScreenBox kPageUpButton{488, 104, 543, 111};
+inline constexpr ScreenBox kPageDownButton{544, 104, 599, 111};
+inline constexpr ScreenBox kEraseFrameButton{600, 104, 631, 111};
+
+// The prompt area: text rows from PromptRow, columns from PromptCol, down to y 103.
+inline constexpr ScreenBox PromptArea(int promptCol, int promptRow) {
+  return {8 * promptCol - 8, 8 * promptRow - 8, 639, 103};
+}
+
+// The storage area: 12 x 4 slots of 52 x 36 pixels inside grid lines at x = 53m and
+// y = 201 + 37r. The page in view is this area of the screen.
+inline constexpr ScreenBox kStorageArea{1, 202, 635, 348};
+inline constexpr int kSlotColumns = 12;
+inline constexpr int kSlotRows = 4;
+inline constexpr int kSlotsPerPage = kSlotColumns * kSlotRows;
+inline constexpr int kSlotPitchX = 53;
+inline constexpr int kSlotPitchY = 37;
+// The top-left corner of slot n's frame (the SlotTable): slot 1 at (3,204), slot 48 at (586,315).
+inline constexpr int SlotX(int slot) {
+  return 3 + kSlotPitchX * ((slot - 1) % kSlotColumns);
+}
+inline constexpr int SlotY(int slot) {
+  return 204 + kSlotPitchY * ((slot - 1) / kSlotColumns);
+}
+// The 49 x 33 block from the slot's corner that clearing a slot clears.
+inline constexpr ScreenBox SlotBox(int slot) {
+  return {SlotX(slot), SlotY(slot), SlotX(slot) + 48, SlotY(slot) + 32};
+}
+// The slot under a storage area pixel.
+inline constexpr int SlotAt(int x, int y) {
+  return kSlotColumns * ((y - kStorageArea.y1) / kSlotPitchY) + x / kSlotPitchX + 1;
+}
+
+}  // namespace sw
