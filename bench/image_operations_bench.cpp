@@ -5,7 +5,7 @@
 
 #include "bench/BenchEditor.h"
 #include "core/FrameStore.h"
-#include "operations/ImageMenu.h"
+#include "operations/ImageOperations.h"
 
 namespace {
 

@@ -4,31 +4,32 @@
 
 #include "files/FrameFiles.h"
 #include "files/MessageBoxes.h"
-#include "toolkit/Menus.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
 namespace sw {
 
+const CommandMenu& DiskMenuCommands() {
+  // The frame-set saves and loads (2, 3, 6, 7) and the making of a .SET file (8) are offered but
+  // do nothing yet.
+  static const CommandMenu menu{1,
+                                30,
+                                25,
+                                "    SAVE AND LOAD FRAMES    ",
+                                {{" [1] Save Active Frame", SaveActiveFrame},
+                                 {" [2] Sequential Frame Save"},
+                                 {" [3] Random Access Save"},
+                                 {" [4] Show Save Calculations", ShowSaveCalculations},
+                                 {" [5] Load Single Frame", LoadSingleFrame},
+                                 {" [6] Sequential Frame Load"},
+                                 {" [7] Random Access Load"},
+                                 {" [8] Create a .SET File"},
+                                 {" [9] Turn Warnings ON/OFF", ToggleWarnings}}};
+  return menu;
+}
+
 void DiskMenu(Editor& editor) {
-  // The frame-set saves and loads (2, 3, 6, 7) and the making of a .SET file (8) are chosen like
-  // the others but do nothing yet.
-  switch (RunMenu(editor, DiskMenuLayout())) {
-    case 1:
-      SaveActiveFrame(editor);
-      break;
-    case 4:
-      ShowSaveCalculations(editor);
-      break;
-    case 5:
-      LoadSingleFrame(editor);
-      break;
-    case 9:
-      ToggleWarnings(editor);
-      break;
-    default:
-      break;
-  }
+  RunCommandMenu(editor, DiskMenuCommands());
 }
 
 void ShowSaveCalculations(Editor& editor) {

@@ -1,42 +1,32 @@
 #include "operations/ImageMenu.h"
 
-#include "toolkit/Menus.h"
+#include "core/ModeMenu.h"
+#include "operations/ImageOperations.h"
 
 namespace sw {
 
+const CommandMenu& ImageMenuCommands() {
+  // Item 9 has no text: it is reached with the key 9 or a click on the window's bottom frame row
+  // or the row below it, which the item rows of MenuSelect cover, and is a quick way back to plain
+  // dots.
+  static const CommandMenu menu{38,
+                                30,
+                                23,
+                                "      MANIPULATE IMAGE      ",
+                                {{" [1] Horizontal Flip", HorizontalFlip},
+                                 {" [2] Vertical Flip (Invert)", VerticalFlip},
+                                 {" [3] Flop Image (Hor & Ver)", FlopImage},
+                                 {" [4] Move (Shift) Image", MoveImage},
+                                 {" [5] Rotate Image Right", RotateImageRight},
+                                 {" [6] Rotate Image Left", RotateImageLeft},
+                                 {" [7] Replace an Image Color", ReplaceImageColor},
+                                 {" [8] Inverse Current Image", InverseCurrentImage},
+                                 {"", ChooseDotMode}}};
+  return menu;
+}
+
 void ManipulateImageMenu(Editor& editor) {
-  switch (RunMenu(editor, ImageMenuLayout())) {
-    case 1:
-      HorizontalFlip(editor);
-      break;
-    case 2:
-      VerticalFlip(editor);
-      break;
-    case 3:
-      FlopImage(editor);
-      break;
-    case 4:
-      MoveImage(editor);
-      break;
-    case 5:
-      RotateImage(editor, RotateDirection::Right);
-      break;
-    case 6:
-      RotateImage(editor, RotateDirection::Left);
-      break;
-    case 7:
-      ReplaceImageColor(editor);
-      break;
-    case 8:
-      InverseCurrentImage(editor);
-      break;
-    case 9:
-      // The untitled last item is a quick way back to plain dots.
-      editor.DrawMode = 0;
-      break;
-    default:
-      break;
-  }
+  RunCommandMenu(editor, ImageMenuCommands());
 }
 
 }  // namespace sw

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "core/CommandMenu.h"
 #include "core/Editor.h"
 
 namespace sw {
 
+// The Image menu: flips, moves, rotations and colour changes of the active frame.
+const CommandMenu& ImageMenuCommands();
 void ManipulateImageMenu(Editor& editor);
-void HorizontalFlip(Editor& editor);
-void VerticalFlip(Editor& editor);
-void FlopImage(Editor& editor);
-void MoveImage(Editor& editor);
-enum class RotateDirection { Right, Left };
-void RotateImage(Editor& editor, RotateDirection direction);
-void ReplaceImageColor(Editor& editor);
-void InverseCurrentImage(Editor& editor);
 
 }  // namespace sw

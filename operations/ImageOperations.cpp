@@ -1,3 +1,5 @@
+#include "operations/ImageOperations.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -5,7 +7,6 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
-#include "operations/ImageMenu.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
@@ -250,6 +251,14 @@ void RotateImage(Editor& editor, RotateDirection direction) {
     RefreshEditGrid(editor);
   }
   ShowDrawMode(editor);
+}
+
+void RotateImageRight(Editor& editor) {
+  RotateImage(editor, RotateDirection::Right);
+}
+
+void RotateImageLeft(Editor& editor) {
+  RotateImage(editor, RotateDirection::Left);
 }
 
 void ReplaceImageColor(Editor& editor) {

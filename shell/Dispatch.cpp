@@ -1,13 +1,18 @@
 #include "shell/Dispatch.h"
 
 #include <string>
+#include <string_view>
 
+#include "core/CommandMenu.h"
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
+#include "core/ModeMenu.h"
+#include "core/ScreenRegions.h"
 #include "files/DiskMenu.h"
-#include "operations/FrameMenus.h"
+#include "operations/BlockGraphicsMenu.h"
+#include "operations/EraseClearMenu.h"
 #include "operations/ImageMenu.h"
-#include "toolkit/Menus.h"
+#include "operations/ManipulateFramesMenu.h"
 #include "toolkit/Prompts.h"
 #include "tools/ColorMenu.h"
 #include "tools/ShapeMenu.h"
@@ -23,6 +28,54 @@ void StepColourUp(Editor& editor) {
   if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
 }
 
+void Quit(Editor& editor) {
+  ConfirmExit(editor);
+}
+
+// The command of each command-bar field, in the order of CommandBarField; "[Esc] Abort" has none.
+constexpr Command kCommandBarCommands[kCommandBarFieldCount] = {DiskMenu,
+                                                                ModeMenu,
+                                                                ShapeMenu,
+                                                                ColorMenu,
+                                                                EraseClearMenu,
+                                                                ManipulateImageMenu,
+                                                                ManipulateFramesMenu,
+                                                                BlockGraphicsMenu,
+                                                                Quit,
+                                                                nullptr};
+
+// The ordinary keys and the commands they run; letters in both cases. Backspace (8) waits for the
+// erase of the active frame, which is not built yet.
+struct KeyCommand {
+  std::string_view keys;
+  Command command;
+};
+constexpr KeyCommand kKeyCommands[] = {{"Dd", DiskMenu},
+                                       {"Mm", ModeMenu},
+                                       {"Ss", ShapeMenu},
+                                       {"Cc", ColorMenu},
+                                       {"Ee", EraseClearMenu},
+                                       {"Ii", ManipulateImageMenu},
+                                       {"Ff", ManipulateFramesMenu},
+                                       {"Bb", BlockGraphicsMenu},
+                                       {"Qq", Quit},
+                                       {"Gg", GetFrame},
+                                       {"Pp", PutFrame},
+                                       {"<,", StepColourDown},
+                                       {">.", StepColourUp}};
+
+// The buttons of the button bar. The erase button waits for the erase of the active frame, which
+// is not built yet.
+struct ButtonCommand {
+  ScreenBox button;
+  Command command;
+};
+constexpr ButtonCommand kButtonBarCommands[] = {{kGetFrameButton, GetFrame},
+                                                {kPutFrameButton, PutFrame},
+                                                {kPageUpButton, PreviousPage},
+                                                {kPageDownButton, NextPage},
+                                                {kEraseFrameButton, nullptr}};
+
 // Only the main loop turns pages with these keys: the cursor steps are shared with the point
 // pick, which ignores the page keys.
 void HandleExtendedKey(Editor& editor, int scanCode) {
@@ -35,41 +88,20 @@ void HandleExtendedKey(Editor& editor, int scanCode) {
   }
 }
 
-// The labels' areas meet on the two-pixel separators of the bar: each runs from the right pixel
-// of the separator before it to the left pixel of the one after it.
-void ClickCommandBar(Editor& editor, int x) {
-  if (x < 52) {
-    DiskMenu(editor);
-  } else if (x <= 107) {
-    ModeMenu(editor);
-  } else if (x <= 171) {
-    ShapeMenu(editor);
-  } else if (x <= 235) {
-    ColorMenu(editor);
-  } else if (x <= 299) {
-    EraseMenu(editor);
-  } else if (x <= 363) {
-    ManipulateImageMenu(editor);
-  } else if (x <= 427) {
-    FrameMenu(editor);
-  } else if (x <= 491) {
-    BlockMenu(editor);
-  } else if (x <= 547) {
-    ConfirmExit(editor);
-  }
+void Run(Editor& editor, Command command) {
+  if (command != nullptr) command(editor);
 }
 
-void ClickButtonBar(Editor& editor, int x) {
-  if (x >= 300 && x <= 391) {
-    GetFrame(editor);
-  } else if (x >= 392 && x <= 487) {
-    PutFrame(editor);
-  } else if (x >= 488 && x <= 543) {
-    PreviousPage(editor);
-  } else if (x >= 544 && x <= 599) {
-    NextPage(editor);
-  } else if (x >= 600 && x <= 631) {
-    // The erase button waits for the erase of the active frame, which is not built yet.
+void ClickCommandBar(Editor& editor, int x) {
+  Run(editor, kCommandBarCommands[static_cast<int>(CommandBarFieldAt(x))]);
+}
+
+void ClickButtonBar(Editor& editor, int x, int y) {
+  for (const ButtonCommand& entry : kButtonBarCommands) {
+    if (entry.button.Contains(x, y)) {
+      Run(editor, entry.command);
+      return;
+    }
   }
 }
 
@@ -82,64 +114,11 @@ void HandleKey(Editor& editor) {
     HandleExtendedKey(editor, static_cast<unsigned char>(key[1]));
     return;
   }
-  switch (key[0]) {
-    case 'D':
-    case 'd':
-      DiskMenu(editor);
-      break;
-    case 'M':
-    case 'm':
-      ModeMenu(editor);
-      break;
-    case 'S':
-    case 's':
-      ShapeMenu(editor);
-      break;
-    case 'C':
-    case 'c':
-      ColorMenu(editor);
-      break;
-    case 'E':
-    case 'e':
-      EraseMenu(editor);
-      break;
-    case 'I':
-    case 'i':
-      ManipulateImageMenu(editor);
-      break;
-    case 'F':
-    case 'f':
-      FrameMenu(editor);
-      break;
-    case 'B':
-    case 'b':
-      BlockMenu(editor);
-      break;
-    case 'Q':
-    case 'q':
-      ConfirmExit(editor);
-      break;
-    case 'G':
-    case 'g':
-      GetFrame(editor);
-      break;
-    case 'P':
-    case 'p':
-      PutFrame(editor);
-      break;
-    case 8:
-      // Backspace waits for the erase of the active frame, which is not built yet.
-      break;
-    case '<':
-    case ',':
-      StepColourDown(editor);
-      break;
-    case '>':
-    case '.':
-      StepColourUp(editor);
-      break;
-    default:
-      break;
+  for (const KeyCommand& entry : kKeyCommands) {
+    if (entry.keys.find(key[0]) != std::string_view::npos) {
+      entry.command(editor);
+      return;
+    }
   }
 }
 
@@ -160,26 +139,21 @@ void HandleMouse(Editor& editor) {
     if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
       DrawAtCursor(editor);
     }
-  } else if (x > 364 && x < 636 && y > 156 && y < 193) {
-    SetCurrentColor(editor, (x - 364) / 17);
-  } else if (x > 300 && x < 353 && y > 156 && y < 193) {
+  } else if (kPaletteClick.Contains(x, y)) {
+    SetCurrentColor(editor, SwatchAt(x));
+  } else if (kActualSizeClick.Contains(x, y)) {
     PutFrame(editor);
-  } else if (y > 202) {
+  } else if (y > kStorageArea.y1) {
     GetFrame(editor);
-  } else if (y < 9) {
+  } else if (y <= kCommandBar.y2) {
     ClickCommandBar(editor, x);
-  } else if (y > 103 && y < 112 && x > 292) {
-    ClickButtonBar(editor, x);
-  } else if (y > 133 && y < 148 && x > 398 && x < 426) {
+  } else if (kButtonBarClick.Contains(x, y)) {
+    ClickButtonBar(editor, x, y);
+  } else if (kColorDownClick.Contains(x, y)) {
     StepColourDown(editor);
-  } else if (y > 133 && y < 148 && x > 572 && x < 602) {
+  } else if (kColorUpClick.Contains(x, y)) {
     StepColourUp(editor);
   }
-}
-
-void ModeMenu(Editor& editor) {
-  const int item = RunMenu(editor, ModeMenuLayout());
-  if (item >= 1 && item <= 3) editor.DrawMode = item - 1;
 }
 
 }  // namespace sw

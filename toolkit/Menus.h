@@ -23,15 +23,6 @@ struct MenuLayout {
   int count;                       // choices MenuSelect offers, item 0 included
 };
 
-const MenuLayout& DiskMenuLayout();
-const MenuLayout& ModeMenuLayout();
-const MenuLayout& ShapeMenuLayout();
-const MenuLayout& ColorMenuLayout();
-const MenuLayout& EraseMenuLayout();
-const MenuLayout& ImageMenuLayout();
-const MenuLayout& FrameMenuLayout();
-const MenuLayout& BlockMenuLayout();
-
 // Opens the menu's window, prints its title, dash line and items, lets the user choose, closes the
 // window and returns the choice (0 for none).
 int RunMenu(ToolkitState& toolkit, const MenuLayout& layout);

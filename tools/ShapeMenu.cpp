@@ -1,27 +1,29 @@
 #include "tools/ShapeMenu.h"
 
-#include "toolkit/Menus.h"
+#include "tools/Shapes.h"
 
 namespace sw {
 
+const CommandMenu& ShapeMenuCommands() {
+  // The pattern fills and the pattern files and editor are offered but do nothing yet.
+  static const CommandMenu menu{14,
+                                28,
+                                25,
+                                "     SHAPES AND FILLS     ",
+                                {{" [1] Make a Circle", MakeCircle},
+                                 {" [2] Make a Rectangle", MakeRectangle},
+                                 {" [3] Make an Elipse", MakeEllipse},
+                                 {" [4] Solid Color Fill", SolidColorFill},
+                                 {" [5] User Pattern Fill"},
+                                 {" [6] Load Fill Patterns"},
+                                 {" [7] Save Fill Patterns"},
+                                 {" [8] Create Fill Patterns"},
+                                 {" [9] S. W. Pattern Fill"}}};
+  return menu;
+}
+
 void ShapeMenu(Editor& editor) {
-  switch (RunMenu(editor, ShapeMenuLayout())) {
-    case 1:
-      MakeCircle(editor);
-      break;
-    case 2:
-      MakeRectangle(editor);
-      break;
-    case 3:
-      MakeEllipse(editor);
-      break;
-    case 4:
-      SolidColorFill(editor);
-      break;
-    default:
-      // The pattern fills and the pattern files and editor are not built yet.
-      break;
-  }
+  RunCommandMenu(editor, ShapeMenuCommands());
 }
 
 }  // namespace sw

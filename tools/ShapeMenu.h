@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/CommandMenu.h"
 #include "core/Editor.h"
 
 namespace sw {
 
+// The Shape menu: shapes, fills and the fill pattern files and editor.
+const CommandMenu& ShapeMenuCommands();
 void ShapeMenu(Editor& editor);
-void MakeCircle(Editor& editor);
-void MakeRectangle(Editor& editor);
-void MakeEllipse(Editor& editor);
-void SolidColorFill(Editor& editor);
 
 }  // namespace sw

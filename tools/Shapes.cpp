@@ -6,7 +6,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
-#include "tools/ShapeMenu.h"
+#include "tools/Shapes.h"
 
 namespace sw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "operations/ImageMenu.h"
+#include "operations/ImageOperations.h"
 #include "screen/TextReader.h"
 #include "shell/Startup.h"
 #include "tests/shell/EditingRig.h"

@@ -4,10 +4,18 @@
 #include <vector>
 
 #include "core/Cursor.h"
+#include "core/ModeMenu.h"
+#include "files/DiskMenu.h"
+#include "operations/BlockGraphicsMenu.h"
+#include "operations/EraseClearMenu.h"
+#include "operations/ImageMenu.h"
+#include "operations/ManipulateFramesMenu.h"
 #include "screen/TextReader.h"
 #include "shell/Dispatch.h"
 #include "tests/shell/EditingRig.h"
 #include "toolkit/Menus.h"
+#include "tools/ColorMenu.h"
+#include "tools/ShapeMenu.h"
 
 namespace sw::test {
 namespace {
@@ -35,10 +43,14 @@ TEST(HandleKey, LettersOpenTheirMenusInBothCases) {
     char letter;
     const MenuLayout& layout;
   };
-  const Case cases[] = {{'D', DiskMenuLayout()},  {'M', ModeMenuLayout()},
-                        {'S', ShapeMenuLayout()}, {'C', ColorMenuLayout()},
-                        {'E', EraseMenuLayout()}, {'I', ImageMenuLayout()},
-                        {'F', FrameMenuLayout()}, {'B', BlockMenuLayout()}};
+  const Case cases[] = {{'D', DiskMenuCommands().Layout()},
+                        {'M', ModeMenuCommands().Layout()},
+                        {'S', ShapeMenuCommands().Layout()},
+                        {'C', ColorMenuCommands().Layout()},
+                        {'E', EraseClearMenuCommands().Layout()},
+                        {'I', ImageMenuCommands().Layout()},
+                        {'F', ManipulateFramesMenuCommands().Layout()},
+                        {'B', BlockGraphicsMenuCommands().Layout()}};
   for (const Case& c : cases) {
     for (char key : {c.letter, static_cast<char>(c.letter | 0x20)}) {
       EditingRig rig;
@@ -217,22 +229,22 @@ TEST(HandleMouse, CommandBarOpensTheMenuUnderTheClick) {
     int x;
     const MenuLayout* layout;  // none for quit
   };
-  const Case cases[] = {{0, &DiskMenuLayout()},
-                        {51, &DiskMenuLayout()},
-                        {52, &ModeMenuLayout()},
-                        {107, &ModeMenuLayout()},
-                        {108, &ShapeMenuLayout()},
-                        {171, &ShapeMenuLayout()},
-                        {172, &ColorMenuLayout()},
-                        {235, &ColorMenuLayout()},
-                        {236, &EraseMenuLayout()},
-                        {299, &EraseMenuLayout()},
-                        {300, &ImageMenuLayout()},
-                        {363, &ImageMenuLayout()},
-                        {364, &FrameMenuLayout()},
-                        {427, &FrameMenuLayout()},
-                        {428, &BlockMenuLayout()},
-                        {491, &BlockMenuLayout()},
+  const Case cases[] = {{0, &DiskMenuCommands().Layout()},
+                        {51, &DiskMenuCommands().Layout()},
+                        {52, &ModeMenuCommands().Layout()},
+                        {107, &ModeMenuCommands().Layout()},
+                        {108, &ShapeMenuCommands().Layout()},
+                        {171, &ShapeMenuCommands().Layout()},
+                        {172, &ColorMenuCommands().Layout()},
+                        {235, &ColorMenuCommands().Layout()},
+                        {236, &EraseClearMenuCommands().Layout()},
+                        {299, &EraseClearMenuCommands().Layout()},
+                        {300, &ImageMenuCommands().Layout()},
+                        {363, &ImageMenuCommands().Layout()},
+                        {364, &ManipulateFramesMenuCommands().Layout()},
+                        {427, &ManipulateFramesMenuCommands().Layout()},
+                        {428, &BlockGraphicsMenuCommands().Layout()},
+                        {491, &BlockGraphicsMenuCommands().Layout()},
                         {492, nullptr},
                         {547, nullptr}};
   for (const Case& c : cases) {
@@ -296,7 +308,7 @@ TEST(ModeMenu, DigitsChooseTheModeAndTooLargeADigitIsIgnored) {
   rig.Key("M");
   rig.Key("4");
   EXPECT_FALSE(rig.Run([&] { HandleKey(rig.Ed()); }));
-  EXPECT_TRUE(MenuIsOpen(rig, ModeMenuLayout()));
+  EXPECT_TRUE(MenuIsOpen(rig, ModeMenuCommands().Layout()));
 
   EditingRig fresh;
   fresh.Key("m");
@@ -316,7 +328,7 @@ TEST(ModeMenu, DigitsChooseTheModeAndTooLargeADigitIsIgnored) {
 TEST(ModeMenu, ClicksOnAnItemRowOrTheRowUnderItChooseIt) {
   EditingRig rig;
   // Item 0 is on text row 5, two rows under the window's top row; item k on row 5 + 2k.
-  const int x = 8 * ModeMenuLayout().col + 40;
+  const int x = 8 * ModeMenuCommands().Layout().col + 40;
   const struct { int row, mode; } cases[] = {{10, 1}, {11, 2}, {7, 0}, {12, 2}, {6, 2}};
   for (const auto& c : cases) {
     rig.Key("M");

@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ModeMenu.h"
+#include "files/DiskMenu.h"
+#include "operations/BlockGraphicsMenu.h"
+#include "operations/EraseClearMenu.h"
+#include "operations/ImageMenu.h"
+#include "operations/ManipulateFramesMenu.h"
 #include "screen/TextReader.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/Menus.h"
+#include "tools/ColorMenu.h"
+#include "tools/ShapeMenu.h"
 
 namespace sw::test {
 namespace {
@@ -25,7 +33,7 @@ struct Expected {
 
 TEST(MenuLayouts, HoldTheEightMainMenus) {
   const Expected menus[] = {
-      {DiskMenuLayout(),
+      {DiskMenuCommands().Layout(),
        1,
        30,
        25,
@@ -34,14 +42,14 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
        {" [1] Save Active Frame", " [2] Sequential Frame Save", " [3] Random Access Save",
         " [4] Show Save Calculations", " [5] Load Single Frame", " [6] Sequential Frame Load",
         " [7] Random Access Load", " [8] Create a .SET File", " [9] Turn Warnings ON/OFF"}},
-      {ModeMenuLayout(),
+      {ModeMenuCommands().Layout(),
        7,
        28,
        13,
        "     DRAW MODE SELECT     ",
        4,
        {" [1] Dot Drawing Mode", " [2] Line Drawing Mode", " [3] Continuous Line Mode"}},
-      {ShapeMenuLayout(),
+      {ShapeMenuCommands().Layout(),
        14,
        28,
        25,
@@ -50,7 +58,7 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
        {" [1] Make a Circle", " [2] Make a Rectangle", " [3] Make an Elipse",
         " [4] Solid Color Fill", " [5] User Pattern Fill", " [6] Load Fill Patterns",
         " [7] Save Fill Patterns", " [8] Create Fill Patterns", " [9] S. W. Pattern Fill"}},
-      {ColorMenuLayout(),
+      {ColorMenuCommands().Layout(),
        22,
        31,
        25,
@@ -60,14 +68,14 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
         " [4] Restore Default Palette", " [5] Use Spritewerk. Palette",
         " [6] Replace an Image Color", " [7] Inverse Current Image", " [8] Inverse Program Colors",
         " [9] Change Color 15"}},
-      {EraseMenuLayout(),
+      {EraseClearMenuCommands().Layout(),
        30,
        26,
        13,
        "     ERASE && CLEAR     ",
        4,
        {" [1] Erase Active Frame", " [2] Clear Active Page", " [3] Clear All Pages"}},
-      {ImageMenuLayout(),
+      {ImageMenuCommands().Layout(),
        38,
        30,
        23,
@@ -76,7 +84,7 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
        {" [1] Horizontal Flip", " [2] Vertical Flip (Invert)", " [3] Flop Image (Hor & Ver)",
         " [4] Move (Shift) Image", " [5] Rotate Image Right", " [6] Rotate Image Left",
         " [7] Replace an Image Color", " [8] Inverse Current Image"}},
-      {FrameMenuLayout(),
+      {ManipulateFramesMenuCommands().Layout(),
        46,
        23,
        17,
@@ -84,7 +92,7 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
        6,
        {" [1] Animate Frames", " [2] Duplicate Frame", " [3] Exchange Frames",
         " [4] Overlay Frames", " [5] Resize Frames"}},
-      {BlockMenuLayout(),
+      {BlockGraphicsMenuCommands().Layout(),
        54,
        27,
        15,
@@ -106,8 +114,10 @@ TEST(MenuLayouts, HoldTheEightMainMenus) {
 
 TEST(RunMenu, ShowsTitleDashLineAndItemsInItsWindowUnderTheLabel) {
   for (const MenuLayout* layout :
-       {&DiskMenuLayout(), &ModeMenuLayout(), &ShapeMenuLayout(), &ColorMenuLayout(),
-        &EraseMenuLayout(), &ImageMenuLayout(), &FrameMenuLayout(), &BlockMenuLayout()}) {
+       {&DiskMenuCommands().Layout(), &ModeMenuCommands().Layout(), &ShapeMenuCommands().Layout(),
+        &ColorMenuCommands().Layout(), &EraseClearMenuCommands().Layout(),
+        &ImageMenuCommands().Layout(), &ManipulateFramesMenuCommands().Layout(),
+        &BlockGraphicsMenuCommands().Layout()}) {
     TestRig rig;
     rig.screen.SetTextColor(4);
     EXPECT_FALSE(rig.Run([&] { RunMenu(*rig.editor, *layout); }));
@@ -131,7 +141,7 @@ TEST(RunMenu, ShowsTitleDashLineAndItemsInItsWindowUnderTheLabel) {
     EXPECT_EQ(rig.mouse.shown, 1) << "the pointer shows while the menu waits";
   }
   TestRig disk;
-  EXPECT_FALSE(disk.Run([&] { RunMenu(*disk.editor, DiskMenuLayout()); }));
+  EXPECT_FALSE(disk.Run([&] { RunMenu(*disk.editor, DiskMenuCommands().Layout()); }));
   EXPECT_TRUE(CellsShow(disk.screen, 2, 2, "    SAVE AND LOAD FRAMES    "))
       << "the Disk menu's inside begins one column right of its label";
 }
@@ -164,31 +174,31 @@ void ExpectChoices(const MenuLayout& layout, const std::vector<Choice>& choices)
 // The Mode menu: inside from column 8 (x 56) to column 33 (x 263); item 0 from row 5 (y 32),
 // each item owning 16 pixel rows, so item 3 ends at y 95.
 TEST(MenuSelect, ModeMenuKeysAndClicks) {
-  ExpectChoices(ModeMenuLayout(), {
-                                      {{"4", "9", "3"}, -1, -1, 3},
-                                      {{"1"}, -1, -1, 1},
-                                      {{"0"}, -1, -1, 0},
-                                      {{"\x1b"}, -1, -1, 0},
-                                      {{"x", TestRig::Extended(72)}, 100, 75, 2},
-                                      {{}, 100, 66, 2},
-                                      {{}, 100, 10, 0},
-                                      {{}, 100, 20, 0},
-                                      {{}, 400, 300, 0},
-                                      {{}, 56, 50, 0},
-                                      {{}, 57, 50, 1},
-                                      {{}, 263, 50, 1},
-                                      {{}, 264, 50, 0},
-                                      {{}, 100, 32, 0},
-                                      {{}, 100, 33, 0},
-                                      {{}, 100, 95, 3},
-                                      {{}, 100, 96, 0},
-                                  });
+  ExpectChoices(ModeMenuCommands().Layout(), {
+                                                 {{"4", "9", "3"}, -1, -1, 3},
+                                                 {{"1"}, -1, -1, 1},
+                                                 {{"0"}, -1, -1, 0},
+                                                 {{"\x1b"}, -1, -1, 0},
+                                                 {{"x", TestRig::Extended(72)}, 100, 75, 2},
+                                                 {{}, 100, 66, 2},
+                                                 {{}, 100, 10, 0},
+                                                 {{}, 100, 20, 0},
+                                                 {{}, 400, 300, 0},
+                                                 {{}, 56, 50, 0},
+                                                 {{}, 57, 50, 1},
+                                                 {{}, 263, 50, 1},
+                                                 {{}, 264, 50, 0},
+                                                 {{}, 100, 32, 0},
+                                                 {{}, 100, 33, 0},
+                                                 {{}, 100, 95, 3},
+                                                 {{}, 100, 96, 0},
+                                             });
 }
 
 TEST(MenuSelect, ModeMenuIgnoresTheDigitFour) {
   TestRig rig;
   rig.Key("4");
-  EXPECT_FALSE(rig.Run([&] { RunMenu(*rig.editor, ModeMenuLayout()); }));
+  EXPECT_FALSE(rig.Run([&] { RunMenu(*rig.editor, ModeMenuCommands().Layout()); }));
   EXPECT_TRUE(rig.input.events.empty());
   EXPECT_TRUE(CellsShow(rig.screen, 2, 8, "     DRAW MODE SELECT     ")) << "the menu stays open";
 }
@@ -196,16 +206,16 @@ TEST(MenuSelect, ModeMenuIgnoresTheDigitFour) {
 // The Image menu's hidden item 9 owns the window's bottom frame row (text row 23, y 176-183) and
 // the row below it; the inside runs from column 39 (x 304) to column 66 (x 527).
 TEST(MenuSelect, ImageMenuHiddenItemNine) {
-  ExpectChoices(ImageMenuLayout(), {
-                                       {{"9"}, -1, -1, 9},
-                                       {{}, 400, 176, 9},
-                                       {{}, 400, 183, 9},
-                                       {{}, 400, 191, 9},
-                                       {{}, 400, 192, 0},
-                                       {{}, 305, 180, 9},
-                                       {{}, 304, 180, 0},
-                                       {{}, 400, 170, 8},
-                                   });
+  ExpectChoices(ImageMenuCommands().Layout(), {
+                                                  {{"9"}, -1, -1, 9},
+                                                  {{}, 400, 176, 9},
+                                                  {{}, 400, 183, 9},
+                                                  {{}, 400, 191, 9},
+                                                  {{}, 400, 192, 0},
+                                                  {{}, 305, 180, 9},
+                                                  {{}, 304, 180, 0},
+                                                  {{}, 400, 170, 8},
+                                              });
 }
 
 }  // namespace

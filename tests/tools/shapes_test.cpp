@@ -4,7 +4,7 @@
 
 #include "screen/TextReader.h"
 #include "tests/shell/EditingRig.h"
-#include "tools/ShapeMenu.h"
+#include "tools/Shapes.h"
 
 namespace sw::test {
 namespace {
