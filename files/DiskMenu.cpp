@@ -4,6 +4,7 @@
 
 #include "files/FrameFiles.h"
 #include "files/MessageBoxes.h"
+#include "screen/ScreenText.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
