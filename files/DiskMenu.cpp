@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/FrameFiles.h"
 #include "files/MessageBoxes.h"
+#include "files/SingleFrames.h"
 #include "screen/ScreenText.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Prompts.h"
