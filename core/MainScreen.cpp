@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/Screen.h"
+#include "screen/ScreenText.h"
 
 namespace sw {
 

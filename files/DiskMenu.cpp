@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "files/FrameFiles.h"
 #include "files/MessageBoxes.h"
+#include "files/SingleFrames.h"
+#include "screen/ScreenText.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 

@@ -1,8 +1,9 @@
+#include "files/FileList.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "files/FileSelector.h"
 #include "files/MessageBoxes.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"

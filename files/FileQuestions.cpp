@@ -1,6 +1,7 @@
+#include "files/FileQuestions.h"
+
 #include <string>
 
-#include "files/FileFailures.h"
 #include "files/MessageBoxes.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"

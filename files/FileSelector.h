@@ -13,8 +13,6 @@ int AskFileMask(Editor& editor, std::string& mask);
 // The confirmed name, extension added; "" when nothing was entered or on Abort.
 // mode 1: 12 characters with a dot; 0: 8 characters, no dot. kind 1 palette .. 5 frames.
 std::string AskFileName(Editor& editor, int mode, int kind);
-// The full-screen file list: the chosen name, or "" when aborted or nothing matched.
-std::string ChooseFile(Editor& editor, const std::string& path, const std::string& mask);
 // The drive of FilePath: its first character, or the current drive when it is empty.
 std::string DriveOfPath(Editor& editor);
 

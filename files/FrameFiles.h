@@ -20,7 +20,4 @@ int CheckImageFileType(Editor& editor, int expected, std::string_view name);
 int CheckImageLength(Editor& editor, int expected, std::string_view name);
 int CheckSingleFrameSize(Editor& editor, std::string_view name);
 
-void SaveActiveFrame(Editor& editor);
-void LoadSingleFrame(Editor& editor);
-
 }  // namespace sw

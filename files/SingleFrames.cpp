@@ -1,8 +1,12 @@
+#include "files/SingleFrames.h"
+
 #include <string>
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "files/FileFailures.h"
+#include "files/FileList.h"
+#include "files/FileQuestions.h"
 #include "files/FileSelector.h"
 #include "files/FrameFiles.h"
 #include "toolkit/Prompts.h"

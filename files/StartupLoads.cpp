@@ -1,3 +1,5 @@
+#include "files/StartupLoads.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

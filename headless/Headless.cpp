@@ -1,6 +1,5 @@
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +11,20 @@
 namespace sw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The one sanctioned way a headless run ends while the editor is still running. The driver learns
+// that the run is over (the script is done, a check failed, the time ran out) inside one of the
+// editor's polls of its keyboard, mouse or clock, deep in whatever loop the editor is in; its end
+// of run throws this from there, and RunHeadless alone catches it. The editor's stack unwinds, its
+// destructors run, and RunHeadless returns the status as if the editor had returned. The editor
+// knows nothing of it and catches nothing, so nothing in between may swallow it.
+struct RunEnded {
+  int status;
+};
+
+}  // namespace
 
 int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
                 const EditorEntry& editor) {
@@ -47,20 +60,18 @@ int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
 
   Screen screen;
   DosDisk disk(drives, 'C', dataFolder);
-  // The run ends from inside the editor's call stack, so the editor's own clean-up never runs;
-  // everything it printed has to reach its stream first.
   HeadlessDriver driver(std::move(*script), options.scriptPath, screen, disk, places,
-                        options.maxSeconds, [](int status) {
-                          std::fflush(stdout);
-                          std::fflush(stderr);
-                          std::exit(status);
-                        });
+                        options.maxSeconds, [](int status) { throw RunEnded{status}; });
   Services services{screen, driver, driver, driver, driver, disk};
   driver.Attach(services);
-  if (!driver.RunOpeningSetUp()) return driver.Status();
-  editor(services);
-  services.hooks = nullptr;
-  return driver.EditorEnded();
+  try {
+    if (!driver.RunOpeningSetUp()) return driver.Status();
+    editor(services);
+    services.hooks = nullptr;
+    return driver.EditorEnded();
+  } catch (const RunEnded& ended) {
+    return ended.status;
+  }
 }
 
 }  // namespace sw

@@ -31,8 +31,9 @@ inline constexpr int kOutOfTime = 3;
 // ReadKey, a click when the one before was reported by a query of its button. Checks, snaps and
 // later set-up commands wait until the editor has settled: it has polled ReadKey twice in a row
 // with nothing queued and no input taken in between. When the script is done, or a check fails,
-// or the virtual time runs out, the driver calls `finish` with the exit status; a real run exits
-// there, from inside the editor's call.
+// or the virtual time runs out, the driver calls `finish` with the exit status. That call may come
+// from inside the editor's poll; a real run's `finish` unwinds the editor from there
+// (Headless.cpp).
 class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public Speaker {
  public:
   using FinishRun = std::function<void(int status)>;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,10 +20,6 @@ inline constexpr int kTextColour = -1;
 
 enum class PutAction { Pset, Preset, Xor };
 enum class ScreenMode { Graphics, Text };
-
-// Formats a number the way the screen prints numbers: a blank or "-", the digits, one trailing
-// blank; whole values without a point, others to 7 significant digits.
-std::string FormatNumber(double value);
 
 // The EGA screen: 640 x 350 pixels of attribute 0-15, a 16-entry palette of EGA colours 0-63, and
 // a text grid of 80 columns by 43 rows of 8 x 8 cells (or 25 rows of 8 x 14). Drawing coordinates

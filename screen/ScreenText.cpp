@@ -1,3 +1,5 @@
+#include "screen/ScreenText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,7 @@
+#include "shell/FatalExit.h"
+
 #include <string>
 
-#include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {

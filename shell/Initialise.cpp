@@ -1,8 +1,10 @@
+#include "shell/Initialise.h"
+
 #include <string>
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
-#include "files/FileFailures.h"
+#include "files/StartupLoads.h"
 #include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 

@@ -1,7 +1,8 @@
+#include "shell/MainLoop.h"
+
 #include "core/Cursor.h"
 #include "core/MainScreen.h"
 #include "shell/Dispatch.h"
-#include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "core/MainScreen.h"
+#include "shell/FatalExit.h"
+#include "shell/Initialise.h"
+#include "shell/MainLoop.h"
 #include "shell/ScriptState.h"
+#include "shell/TitleScreen.h"
 
 namespace sw {
 

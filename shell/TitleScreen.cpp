@@ -1,9 +1,10 @@
+#include "shell/TitleScreen.h"
+
 #include <array>
 #include <string>
 
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
-#include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {

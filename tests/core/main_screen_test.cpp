@@ -4,7 +4,7 @@
 
 #include "core/MainScreen.h"
 #include "screen/TextReader.h"
-#include "shell/Startup.h"
+#include "shell/Initialise.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {

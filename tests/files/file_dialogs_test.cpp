@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/FileSelector.h"
-#include "files/FrameFiles.h"
+#include "files/SingleFrames.h"
 #include "tests/files/FilesRig.h"
 
 namespace sw::test {

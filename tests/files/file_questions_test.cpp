@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/FileFailures.h"
+#include "files/FileQuestions.h"
 #include "tests/files/FilesRig.h"
 
 namespace sw::test {

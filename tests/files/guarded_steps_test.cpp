@@ -7,6 +7,7 @@
 
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
+#include "files/SingleFrames.h"
 #include "tests/files/FilesRig.h"
 
 namespace sw::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FrameFiles.h"
+#include "files/SingleFrames.h"
 #include "tests/files/FilesRig.h"
 
 namespace sw::test {

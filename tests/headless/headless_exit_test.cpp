@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "headless/Headless.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whole headless runs of small editors. A run ends by exiting from inside the editor's call, so
-// most of these are death tests; each runs in a fresh folder, which is drive C.
+// Whole headless runs of small editors, each in a fresh folder, which is drive C. Most of them end
+// the process with the status the run gives back, as the program's main does, so that the status
+// and everything the run printed are seen as the caller of the program sees them.
 class HeadlessExitTest : public testing::Test {
  protected:
   HeadlessExitTest() {
@@ -35,6 +38,7 @@ class HeadlessExitTest : public testing::Test {
     fs::current_path(folder_);
     return RunHeadless(options_, folder_.string(), editor);
   }
+  [[noreturn]] void RunAsProgram(const EditorEntry& editor) { std::exit(Run(editor)); }
 
   fs::path startFolder_ = fs::current_path();
   fs::path folder_;
@@ -56,12 +60,12 @@ int EchoKeys(Services& services) {
 
 TEST_F(HeadlessExitTest, EndsWithStatus0OnceTheScriptRanOutAndTheEditorSettled) {
   Script("type hi\nkey b\nexpect-beeps 1\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(0), "^\\[h\\]\\[i\\]$");
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(0), "^\\[h\\]\\[i\\]$");
 }
 
 TEST_F(HeadlessExitTest, AFailedCheckEndsWithStatus1AndTellsTheLineAndWhatWasSeen) {
   Script("key x\n# a comment\nexpect-beeps 2\nkey y\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(1),
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(1),
               "^\\[x\\].*test.sws:3: expect-beeps 2\n  seen: 0 beeps\n$");
 }
 
@@ -69,16 +73,43 @@ TEST_F(HeadlessExitTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   options_.maxSeconds = 5;
   Script("key x\nclick 1 1\n");
   EXPECT_EXIT(
-      Run(EchoKeys), testing::ExitedWithCode(3),
+      RunAsProgram(EchoKeys), testing::ExitedWithCode(3),
       "ran out of time.*\n[^\n]*/test.sws:2: click 1 1\n  the editor had not taken this input\n$");
   Script("key x\nwait 9\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(3),
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(3),
               "/test.sws:2: wait 9\n  the wait was not over\n$");
+}
+
+// A run that ends while the editor is deep in its loop unwinds the editor: what it holds is
+// destroyed, and the status comes back from RunHeadless instead of ending the process.
+TEST_F(HeadlessExitTest, AnEndInsideTheEditorUnwindsItAndGivesBackTheStatus) {
+  struct Held {
+    bool& released;
+    ~Held() { released = true; }
+  };
+  options_.maxSeconds = 5;
+  // The first run gives a failure status, so a run that ended the process would fail this too.
+  const std::pair<const char*, int> runs[] = {
+      {"key x\nexpect-beeps 2\n", 1},
+      {"key x\nclick 1 1\n", 3},
+      {"type hi\n", 0},
+  };
+  for (const auto& [text, status] : runs) {
+    Script(text);
+    bool released = false;
+    EXPECT_EQ(Run([&](Services& services) {
+                Held held{released};
+                return EchoKeys(services);
+              }),
+              status)
+        << text;
+    EXPECT_TRUE(released) << text;
+  }
 }
 
 TEST_F(HeadlessExitTest, ASetUpFailureEndsWithStatus2BeforeTheEditorStarts) {
   Script("remove NOTHING.SW\nkey x\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(2), "^[^[]*nothing to remove\n$");
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(2), "^[^[]*nothing to remove\n$");
 }
 
 TEST_F(HeadlessExitTest, ABadScriptRunsNothing) {
@@ -104,14 +135,15 @@ TEST_F(HeadlessExitTest, AnEditorThatEndsEndsTheRun) {
   };
   EXPECT_EQ(Run(saver), 0);
   Script("type xq\nexpect-file OUT.BIN 3\n");
-  EXPECT_EXIT(Run(saver), testing::ExitedWithCode(1), "expect-file OUT.BIN 3\n  seen: a file");
+  EXPECT_EXIT(RunAsProgram(saver), testing::ExitedWithCode(1),
+              "expect-file OUT.BIN 3\n  seen: a file");
 }
 
 TEST_F(HeadlessExitTest, SnapsAndDumpsGoToTheStartingFolder) {
   fs::create_directories(folder_ / "other");
   options_.drives = {{'C', (folder_ / "other").string()}};
   Script("write-file ON-C.BIN 00\ndump SCREEN.DMP\nsnap screen.png\n");
-  EXPECT_EXIT(Run(EchoKeys), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(0), "");
   EXPECT_TRUE(fs::exists(folder_ / "other" / "ON-C.BIN"));
   EXPECT_EQ(fs::file_size(folder_ / "SCREEN.DMP"), 640u * 350u + 16u);
   EXPECT_TRUE(fs::exists(folder_ / "screen.png"));

@@ -4,7 +4,7 @@
 
 #include "operations/ImageOperations.h"
 #include "screen/TextReader.h"
-#include "shell/Startup.h"
+#include "shell/Initialise.h"
 #include "tests/shell/EditingRig.h"
 
 namespace sw::test {

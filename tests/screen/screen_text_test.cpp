@@ -4,6 +4,7 @@
 
 #include "screen/Font.h"
 #include "screen/Screen.h"
+#include "screen/ScreenText.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {

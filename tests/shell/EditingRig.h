@@ -7,7 +7,7 @@
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
-#include "shell/Startup.h"
+#include "shell/Initialise.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw::test {

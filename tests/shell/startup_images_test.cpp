@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Startup.h"
+#include "shell/Initialise.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {

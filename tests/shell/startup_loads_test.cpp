@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "files/FileFailures.h"
+#include "files/StartupLoads.h"
 #include "screen/TextReader.h"
+#include "shell/Initialise.h"
 #include "shell/Startup.h"
 #include "tests/support/TestSupport.h"
 

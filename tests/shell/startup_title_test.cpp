@@ -7,6 +7,7 @@
 
 #include "screen/TextReader.h"
 #include "shell/Startup.h"
+#include "shell/TitleScreen.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {
