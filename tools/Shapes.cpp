@@ -6,6 +6,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "tools/ShapeMenu.h"
 
 namespace sw {
@@ -27,7 +28,7 @@ int AskColor(Editor& editor, std::string_view prompt) {
 // The tools draw in frame coordinates through a viewport on the frame's rectangle, so a shape
 // that reaches past the frame is cut off at its edges and leaves the rest of the view as it was.
 void BeginFrameDrawing(Editor& editor) {
-  editor.screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  editor.screen.SetViewport(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight));
 }
 
 void EndFrameDrawing(Editor& editor) {
