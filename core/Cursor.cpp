@@ -5,16 +5,14 @@
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {
 
-int CellLeft(const Editor& editor) {
-  return 6 * editor.CursorX - 5;
-}
-int CellTop(const Editor& editor) {
-  return 6 * editor.CursorY - 5 + editor.EditGridTop;
+ScreenBox CursorCell(const Editor& editor) {
+  return EditGridCell(editor.CursorX, editor.CursorY, editor.EditGridTop);
 }
 
 bool CursorInFrame(const Editor& editor) {
@@ -27,7 +25,7 @@ bool CursorInFrame(const Editor& editor) {
 // pixels once the frame grew again.
 void DrawFrameLine(Editor& editor, int fromX, int fromY) {
   Screen& screen = editor.screen;
-  screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  screen.SetViewport(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight));
   screen.DrawLine(fromX - 1, fromY - 1, editor.CursorX - 1, editor.CursorY - 1,
                   editor.CurrentColor);
   screen.ResetViewport();
@@ -42,12 +40,12 @@ void PauseWithPointer(Editor& editor, double seconds) {
 }
 
 bool InEditGrid(const Editor& editor, int x, int y) {
-  return x >= 1 && x <= 288 && y >= editor.EditGridTop + 1 && y <= editor.EditGridTop + 192;
+  return EditGridCells(editor.EditGridTop).Contains(x, y);
 }
 
 void MoveCursorToPixel(Editor& editor, int x, int y) {
-  editor.CursorX = (x + 5) / 6;
-  editor.CursorY = (y - editor.EditGridTop + 5) / 6;
+  editor.CursorX = EditGridColumnAt(x);
+  editor.CursorY = EditGridRowAt(y, editor.EditGridTop);
 }
 
 void MoveCursorByKey(Editor& editor, int scanCode) {
@@ -82,30 +80,28 @@ void MoveCursorByKey(Editor& editor, int scanCode) {
 }
 
 void CursorOn(Editor& editor) {
-  const int x = CellLeft(editor);
-  const int y = CellTop(editor);
-  editor.screen.GetImage(x, y, x + 5, y + 5, editor.CursorUnder);
-  editor.screen.PutImage(x, y, editor.CursorBlock, 0, PutAction::Pset);
+  const ScreenBox cell = CursorCell(editor);
+  editor.screen.GetImage(cell, editor.CursorUnder);
+  editor.screen.PutImage(cell.x1, cell.y1, editor.CursorBlock, 0, PutAction::Pset);
 }
 
 void CursorBlink(Editor& editor) {
-  const int x = CellLeft(editor);
-  const int y = CellTop(editor);
-  editor.screen.PutImage(x, y, editor.CursorBlock, 0, PutAction::Xor);
+  const ScreenBox cell = CursorCell(editor);
+  editor.screen.PutImage(cell.x1, cell.y1, editor.CursorBlock, 0, PutAction::Xor);
   PauseWithPointer(editor, 0.03);
-  editor.screen.PutImage(x, y, editor.CursorUnder, 0, PutAction::Pset);
+  editor.screen.PutImage(cell.x1, cell.y1, editor.CursorUnder, 0, PutAction::Pset);
 }
 
 // Plotting the colour a pixel already has clears it, so one click sets a dot and a second one on
 // the same cell takes it away again.
 void PlotAtCursor(Editor& editor) {
-  const int x = CellLeft(editor);
-  const int y = CellTop(editor);
-  const int colour = editor.screen.GetPixel(x, y) == editor.CurrentColor ? 0 : editor.CurrentColor;
-  for (int k = 0; k <= 5; ++k) {
-    editor.screen.DrawLine(x, y + k, x + 5, y + k, colour);
+  const ScreenBox cell = CursorCell(editor);
+  const int colour =
+      editor.screen.GetPixel(cell.x1, cell.y1) == editor.CurrentColor ? 0 : editor.CurrentColor;
+  for (int y = cell.y1; y <= cell.y2; ++y) {
+    editor.screen.DrawLine(cell.x1, y, cell.x2, y, colour);
   }
-  editor.screen.SetPixel(302 + editor.CursorX, 158 + editor.CursorY, colour);
+  editor.screen.SetPixel(ViewPixelX(editor.CursorX), ViewPixelY(editor.CursorY), colour);
 }
 
 // The line's first end and the chain's last point are kept apart, so a line begun before a
@@ -208,14 +204,14 @@ int PickColor(Editor& editor) {
     const int x = left.x;
     const int y = left.y;
     HidePointer(editor);
-    if (x > 364 && x < 636 && y > 156 && y <= 192) {
-      const int colour = (x - 364) / 17;
+    if (kPaletteClick.Contains(x, y)) {
+      const int colour = SwatchAt(x);
       SetCurrentColor(editor, colour);
       return colour;
     }
-    if (y > 133 && y < 148 && x > 398 && x < 426) {
+    if (kColorDownClick.Contains(x, y)) {
       if (editor.CurrentColor - 1 > -1) SetCurrentColor(editor, editor.CurrentColor - 1);
-    } else if (y > 133 && y < 148 && x > 572 && x < 602) {
+    } else if (kColorUpClick.Contains(x, y)) {
       if (editor.CurrentColor + 1 < 16) SetCurrentColor(editor, editor.CurrentColor + 1);
     } else {
       return -1;
@@ -226,9 +222,10 @@ int PickColor(Editor& editor) {
 
 void SetCurrentColor(Editor& editor, int colour) {
   assert(colour >= 0 && colour <= 15);
-  editor.screen.PutImage(17 * editor.CurrentColor + 369, 148, editor.ColorMarker, 0,
+  editor.screen.PutImage(ColorMarkerX(editor.CurrentColor), kColorMarkerY, editor.ColorMarker, 0,
                          PutAction::Xor);
-  editor.screen.PutImage(17 * colour + 369, 148, editor.ColorMarker, 0, PutAction::Xor);
+  editor.screen.PutImage(ColorMarkerX(colour), kColorMarkerY, editor.ColorMarker, 0,
+                         PutAction::Xor);
   editor.CurrentColor = colour;
 }
 

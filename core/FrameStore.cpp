@@ -6,22 +6,20 @@
 
 #include "core/Cursor.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {
 
-// A page that is not in view keeps the picture of the whole storage area and one spare element.
-constexpr int kPageArraySize = ImageArraySize(635, 147) + 1;
-
 IntArray& Page(Editor& editor, int page) {
   return editor.FramePage[static_cast<std::size_t>(page)];
 }
 
-int SlotX(const Editor& editor, int slot) {
+int SlotTableX(const Editor& editor, int slot) {
   return editor.SlotTable[static_cast<std::size_t>(slot)][1];
 }
-int SlotY(const Editor& editor, int slot) {
+int SlotTableY(const Editor& editor, int slot) {
   return editor.SlotTable[static_cast<std::size_t>(slot)][2];
 }
 
@@ -32,23 +30,27 @@ void TurnPage(Editor& editor, int to) {
   editor.CurrentPage = to;
   IntArray& left = Page(editor, from);
   left.Redim(kPageArraySize);
-  editor.screen.GetImage(1, 202, 635, 348, left);
+  editor.screen.GetImage(kStorageArea, left);
   IntArray& shown = Page(editor, to);
-  const bool drawn = editor.screen.PutImage(1, 202, shown, 0, PutAction::Pset);
+  const bool drawn =
+      editor.screen.PutImage(kStorageArea.x1, kStorageArea.y1, shown, 0, PutAction::Pset);
   assert(drawn && "a page not in view must hold the picture of its storage area");
   (void)drawn;
   shown.Redim(2);
   ShowPageStatus(editor);
 }
 
-void DrawSelectionBox(Editor& editor, int col, int row, int colour) {
-  const int s = 53 * col - 52;
-  const int t = 37 * row + 165;
+int SlotOf(int col, int row) {
+  return kSlotColumns * (row - 1) + col;
+}
+
+void DrawSelectionBox(Editor& editor, int slot, int colour) {
+  const ScreenBox box = SlotSelectionBox(slot);
   Screen& screen = editor.screen;
-  screen.DrawLine(s + 1, t + 1, s + 50, t + 1, colour);
-  screen.DrawLine(s + 50, t + 1, s + 50, t + 34, colour);
-  screen.DrawLine(s + 50, t + 34, s + 1, t + 34, colour);
-  screen.DrawLine(s + 1, t + 34, s + 1, t + 1, colour);
+  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, colour);
+  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, colour);
+  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, colour);
+  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, colour);
 }
 
 }  // namespace
@@ -56,12 +58,8 @@ void DrawSelectionBox(Editor& editor, int col, int row, int colour) {
 // Slots run left to right, then top to bottom; each entry is the top-left corner of the slot's
 // 48 x 32 frame area, two pixels inside its cell.
 void FillSlotTable(Editor& editor) {
-  int slot = 1;
-  for (int y = 204; y <= 315; y += 37) {
-    for (int x = 3; x <= 586; x += 53) {
-      editor.SlotTable[static_cast<std::size_t>(slot)] = {0, x, y};
-      ++slot;
-    }
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    editor.SlotTable[static_cast<std::size_t>(slot)] = {0, SlotX(slot), SlotY(slot)};
   }
 }
 
@@ -77,9 +75,9 @@ int PickFrame(Editor& editor, int lockPage) {
   int col = 1;
   int row = 1;
   for (;;) {
-    DrawSelectionBox(editor, col, row, 15);
+    DrawSelectionBox(editor, SlotOf(col, row), 15);
     PauseWithPointer(editor, 0.08);
-    DrawSelectionBox(editor, col, row, 0);
+    DrawSelectionBox(editor, SlotOf(col, row), 0);
     PauseWithPointer(editor, 0.08);
 
     const std::string key = editor.keyboard.ReadKey();
@@ -89,13 +87,13 @@ int PickFrame(Editor& editor, int lockPage) {
           if (row > 1) --row;
           break;
         case 80:
-          if (row < 4) ++row;
+          if (row < kSlotRows) ++row;
           break;
         case 75:
           if (col > 1) --col;
           break;
         case 77:
-          if (col < 12) ++col;
+          if (col < kSlotColumns) ++col;
           break;
         case 73:
           if (lockPage != 1) PreviousPage(editor);
@@ -107,7 +105,7 @@ int PickFrame(Editor& editor, int lockPage) {
           break;
       }
     } else if (key == "\r") {
-      return 12 * (row - 1) + col;
+      return SlotOf(col, row);
     } else if (key == "\x1b") {
       return 0;
     }
@@ -116,15 +114,15 @@ int PickFrame(Editor& editor, int lockPage) {
     if (left.presses <= 0) continue;
     const int x = left.x;
     const int y = left.y;
-    if (y >= 104 && y <= 111 && x > 292) {
-      if (lockPage != 1 && x >= 488 && x <= 543) PreviousPage(editor);
-      if (lockPage != 1 && x >= 544 && x <= 599) NextPage(editor);
-    } else if (y < 202) {
+    if (kButtonBarClick.Contains(x, y)) {
+      if (lockPage != 1 && kPageUpButton.Contains(x, y)) PreviousPage(editor);
+      if (lockPage != 1 && kPageDownButton.Contains(x, y)) NextPage(editor);
+    } else if (y < kStorageArea.y1) {
       return 0;
-    } else if (x >= 1 && x <= 635 && y <= 348) {
+    } else if (kStorageArea.Contains(x, y)) {
       // A click on a column line counts for the column to its right, on a row line for the row
       // above it.
-      return 12 * ((y - 202) / 37) + x / 53 + 1;
+      return SlotAt(x, y);
     }
   }
 }
@@ -135,13 +133,13 @@ void GetFrame(Editor& editor) {
   const int slot = PickFrame(editor, 0);
   if (slot != 0) {
     ShowPrompt(editor, {"Working..."});
-    const int x = SlotX(editor, slot);
-    const int y = SlotY(editor, slot);
+    const int x = SlotTableX(editor, slot);
+    const int y = SlotTableY(editor, slot);
     IntArray work(ImageArraySize(editor.FrameWidth, editor.FrameHeight));
     editor.screen.GetImage(x, y, x + editor.FrameWidth - 1, y + editor.FrameHeight - 1, work);
-    editor.screen.ClearRect(x, y, x + 48, y + 32);
-    editor.screen.ClearRect(303, 159, 350, 190);
-    editor.screen.PutImage(303, 159, work, 0, PutAction::Xor);
+    editor.screen.ClearRect(SlotBox(slot));
+    editor.screen.ClearRect(kActualSizeView);
+    editor.screen.PutImage(kActualSizeView.x1, kActualSizeView.y1, work, 0, PutAction::Xor);
     RefreshEditGrid(editor);
     ResetDrawState(editor);
   }
@@ -155,14 +153,13 @@ void PutFrame(Editor& editor) {
   if (slot != 0) {
     ClearPromptArea(editor);
     IntArray work(ImageArraySize(editor.FrameWidth, editor.FrameHeight));
-    editor.screen.GetImage(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight, work);
-    editor.screen.ClearRect(303, 159, 350, 190);
-    editor.screen.ClearRect(1, editor.EditGridTop + 1, 6 * editor.FrameWidth,
-                            6 * editor.FrameHeight + editor.EditGridTop);
-    const int x = SlotX(editor, slot);
-    const int y = SlotY(editor, slot);
-    editor.screen.ClearRect(x, y, x + 48, y + 32);
-    editor.screen.PutImage(x, y, work, 0, PutAction::Xor);
+    editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), work);
+    editor.screen.ClearRect(kActualSizeView);
+    editor.screen.ClearRect(
+        EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop));
+    editor.screen.ClearRect(SlotBox(slot));
+    editor.screen.PutImage(SlotTableX(editor, slot), SlotTableY(editor, slot), work, 0,
+                           PutAction::Xor);
     ResetDrawState(editor);
   }
   ShowDrawMode(editor);
@@ -173,13 +170,12 @@ void PutFrame(Editor& editor) {
 void RefreshEditGrid(Editor& editor) {
   Screen& screen = editor.screen;
   for (int j = 1; j <= editor.FrameHeight; ++j) {
-    const int top = editor.EditGridTop + 6 * j - 5;
     for (int i = 1; i <= editor.FrameWidth; ++i) {
-      const int colour = screen.GetPixel(302 + i, 158 + j);
-      const int left = 6 * i - 5;
-      if (screen.GetPixel(left, top) == colour) continue;
-      for (int k = 0; k <= 5; ++k) {
-        screen.DrawLine(left, top + k, left + 5, top + k, colour);
+      const int colour = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
+      const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
+      if (screen.GetPixel(cell.x1, cell.y1) == colour) continue;
+      for (int y = cell.y1; y <= cell.y2; ++y) {
+        screen.DrawLine(cell.x1, y, cell.x2, y, colour);
       }
     }
   }

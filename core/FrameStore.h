@@ -1,8 +1,13 @@
 #pragma once
 
 #include "core/Editor.h"
+#include "core/ScreenRegions.h"
 
 namespace sw {
+
+// A page that is not in view keeps the picture of the whole storage area and one spare element.
+inline constexpr int kPageArraySize =
+    ImageArraySize(kStorageArea.Width(), kStorageArea.Height()) + 1;
 
 void FillSlotTable(Editor& editor);
 void PreviousPage(Editor& editor);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ScreenRegions.h"
 #include "screen/Screen.h"
 #include "screen/ScreenText.h"
 
@@ -44,25 +45,35 @@ void MakeButtonBarImage(Editor& editor) {
   for (int x : {91, 92, 187, 188, 243, 244, 299, 300})
     screen.SetPixel(x, 0, 0);
   screen.SetPixel(319, 4, 0);
-  editor.ButtonBarImage.Redim(ImageArraySize(336, 9) + 1);
-  screen.GetImage(0, 0, 335, 8, editor.ButtonBarImage);
+  const ScreenBox image{0, 0, kButtonBar.Width() - 1, kButtonBar.Height() - 1};
+  editor.ButtonBarImage.Redim(ImageArraySize(image.Width(), image.Height()) + 1);
+  screen.GetImage(image, editor.ButtonBarImage);
   screen.ClearScreen();
 }
 
 void DrawFixedLines(Editor& editor) {
   Screen& screen = editor.screen;
-  screen.DrawLine(300, 193, 300, 156, kWhite);
-  screen.DrawLine(300, 156, 353, 156, kWhite);
-  screen.DrawLine(353, 156, 353, 193, kWhite);
-  screen.DrawLine(353, 193, 301, 193, kWhite);
-  screen.DrawLine(364, 156, 636, 156, kWhite);
-  screen.DrawLine(364, 193, 636, 193, kWhite);
-  for (int k = 0; k <= 16; ++k)
-    screen.DrawLine(364 + 17 * k, 156, 364 + 17 * k, 193, kWhite);
-  for (int m = 0; m <= 12; ++m)
-    screen.DrawLine(53 * m, 201, 53 * m, 349, kWhite);
-  for (int y : {349, 312, 275, 238, 201})
-    screen.DrawLine(0, y, 636, y, kWhite);
+  const ScreenBox view = kActualSizeBorder;
+  screen.DrawLine(view.x1, view.y2, view.x1, view.y1, kWhite);
+  screen.DrawLine(view.x1, view.y1, view.x2, view.y1, kWhite);
+  screen.DrawLine(view.x2, view.y1, view.x2, view.y2, kWhite);
+  screen.DrawLine(view.x2, view.y2, view.x1 + 1, view.y2, kWhite);
+  const ScreenBox palette = kPaletteLines;
+  screen.DrawLine(palette.x1, palette.y1, palette.x2, palette.y1, kWhite);
+  screen.DrawLine(palette.x1, palette.y2, palette.x2, palette.y2, kWhite);
+  for (int k = 0; k <= 16; ++k) {
+    const int x = kSwatchLeft + kSwatchPitch * k;
+    screen.DrawLine(x, palette.y1, x, palette.y2, kWhite);
+  }
+  const ScreenBox storage = kStorageGridLines;
+  for (int m = 0; m <= kSlotColumns; ++m) {
+    const int x = storage.x1 + kSlotPitchX * m;
+    screen.DrawLine(x, storage.y1, x, storage.y2, kWhite);
+  }
+  for (int r = kSlotRows; r >= 0; --r) {
+    const int y = storage.y1 + kSlotPitchY * r;
+    screen.DrawLine(storage.x1, y, storage.x2, y, kWhite);
+  }
 }
 
 void DrawCommandBar(Editor& editor) {
@@ -71,15 +82,20 @@ void DrawCommandBar(Editor& editor) {
   screen.PrintAt(1, 1,
                  "[D]isk\xB3[M]ode\xB3[S]hape\xB3[C]olor\xB3[E]rase\xB3[I]mage\xB3[F]rame\xB3"
                  "[B]lock\xB3[Q]uit\xB3[Esc] Abort");
-  IntArray text(ImageArraySize(640, 8) + 1);
-  screen.GetImage(0, 0, 639, 7, text);
-  screen.PutImage(0, 0, text, 0, PutAction::Xor);
-  screen.DrawLine(0, 8, 639, 8, kWhite);
-  screen.FloodFill(0, 0, kWhite, kWhite);
-  screen.PutImage(0, 1, text, 0, PutAction::Xor);
-  for (int x :
-       {51, 52, 107, 108, 171, 172, 235, 236, 299, 300, 363, 364, 427, 428, 491, 492, 547, 548}) {
-    screen.SetPixel(x, 0, 0);
+  const ScreenBox bar = kCommandBar;
+  const ScreenBox labels{bar.x1, bar.y1, bar.x2, bar.y2 - 1};
+  IntArray text(ImageArraySize(labels.Width(), labels.Height()) + 1);
+  screen.GetImage(labels, text);
+  screen.PutImage(bar.x1, bar.y1, text, 0, PutAction::Xor);
+  screen.DrawLine(bar.x1, bar.y2, bar.x2, bar.y2, kWhite);
+  screen.FloodFill(bar.x1, bar.y1, kWhite, kWhite);
+  screen.PutImage(bar.x1, bar.y1 + 1, text, 0, PutAction::Xor);
+  // The text sits one pixel low; the two pixels at each field boundary carry its separator through
+  // the top row.
+  for (int field = 0; field < kCommandBarFieldCount - 1; ++field) {
+    const int right = kCommandBarFieldRight[field];
+    screen.SetPixel(right, bar.y1, 0);
+    screen.SetPixel(right + 1, bar.y1, 0);
   }
 }
 
@@ -128,36 +144,41 @@ void DrawMainScreen(Editor& editor) {
   DrawEditGridBorder(editor);
   DrawFixedLines(editor);
   DrawFrameSizeLines(editor);
-  for (int c = 0; c < 16; ++c)
-    screen.FloodFill(374 + 17 * c, 165, c, kWhite);
+  for (int c = 0; c < 16; ++c) {
+    const ScreenBox swatch = SwatchBox(c);
+    screen.FloodFill(swatch.x1, swatch.y1, c, kWhite);
+  }
   DrawCommandBar(editor);
-  screen.PutImage(369 + 17 * editor.CurrentColor, 148, editor.ColorMarker, 0, PutAction::Xor);
+  screen.PutImage(ColorMarkerX(editor.CurrentColor), kColorMarkerY, editor.ColorMarker, 0,
+                  PutAction::Xor);
   DrawStatusTexts(editor);
-  screen.PutImage(400, 136, editor.ColorDownButton, 0, PutAction::Xor);
-  screen.PutImage(576, 136, editor.ColorUpButton, 0, PutAction::Xor);
-  screen.PutImage(300, 104, editor.ButtonBarImage, 0, PutAction::Xor);
+  screen.PutImage(kColorDownButtonX, kColorButtonY, editor.ColorDownButton, 0, PutAction::Xor);
+  screen.PutImage(kColorUpButtonX, kColorButtonY, editor.ColorUpButton, 0, PutAction::Xor);
+  screen.PutImage(kButtonBar.x1, kButtonBar.y1, editor.ButtonBarImage, 0, PutAction::Xor);
   LowerPaletteLabel(editor);
   screen.ApplyPalette(editor.PaletteArray);
 }
 
 void DrawEditGridBorder(Editor& editor) {
   Screen& screen = editor.screen;
-  const int top = editor.EditGridTop;
-  screen.DrawLine(0, top, 289, top, kWhite);
-  screen.DrawLine(289, top, 289, top + 193, kWhite);
-  screen.DrawLine(289, top + 193, 0, top + 193, kWhite);
-  screen.DrawLine(0, top + 193, 0, top + 1, kWhite);
+  const ScreenBox border = EditGridBorder(editor.EditGridTop);
+  screen.DrawLine(border.x1, border.y1, border.x2, border.y1, kWhite);
+  screen.DrawLine(border.x2, border.y1, border.x2, border.y2, kWhite);
+  screen.DrawLine(border.x2, border.y2, border.x1, border.y2, kWhite);
+  screen.DrawLine(border.x1, border.y2, border.x1, border.y1 + 1, kWhite);
 }
 
 void DrawFrameSizeLines(Editor& editor) {
-  const int w = 6 * editor.FrameWidth + 1;
-  const int h = 6 * editor.FrameHeight + 1 + editor.EditGridTop;
-  editor.screen.DrawLine(0, h, w, h, kWhite);
-  editor.screen.DrawLine(w, h, w, editor.EditGridTop, kWhite);
+  const ScreenBox border = EditGridBorder(editor.EditGridTop);
+  const ScreenBox frame = EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
+  const int w = frame.x2 + 1;
+  const int h = frame.y2 + 1;
+  editor.screen.DrawLine(border.x1, h, w, h, kWhite);
+  editor.screen.DrawLine(w, h, w, border.y1, kWhite);
 }
 
 void ClearPromptArea(Editor& editor) {
-  editor.screen.ClearRect(8 * editor.PromptCol - 8, 8 * editor.PromptRow - 8, 639, 103);
+  editor.screen.ClearRect(PromptArea(editor.PromptCol, editor.PromptRow));
 }
 
 void ShowPrompt(Editor& editor, std::initializer_list<std::string_view> lines) {

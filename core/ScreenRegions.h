@@ -29,6 +29,9 @@ inline constexpr ScreenBox CommandBarFieldBox(CommandBarField field) {
   return {k == 0 ? 0 : kCommandBarFieldRight[k - 1] + 1, kCommandBar.y1, kCommandBarFieldRight[k],
           kCommandBar.y2};
 }
+// Where a press ends a loop that runs outside the menus (moving the image, playing frames): the
+// "[Esc] Abort" field without its first pixel column.
+inline constexpr ScreenBox kAbortCorner{549, 0, 639, 8};
 
 // The edit grid: frame pixel (i, j), both from 1, is magnified to the 6 x 6 cell from
 // (6i - 5, top + 6j - 5), where top is the grid's top border line (EditGridTop).
@@ -116,6 +119,8 @@ inline constexpr ScreenBox PromptArea(int promptCol, int promptRow) {
 // The storage area: 12 x 4 slots of 52 x 36 pixels inside grid lines at x = 53m and
 // y = 201 + 37r. The page in view is this area of the screen.
 inline constexpr ScreenBox kStorageArea{1, 202, 635, 348};
+// The grid lines drawn round the slots: the area's outline, one pixel outside it.
+inline constexpr ScreenBox kStorageGridLines{0, 201, 636, 349};
 inline constexpr int kSlotColumns = 12;
 inline constexpr int kSlotRows = 4;
 inline constexpr int kSlotsPerPage = kSlotColumns * kSlotRows;
@@ -131,6 +136,10 @@ inline constexpr int SlotY(int slot) {
 // The 49 x 33 block from the slot's corner that clearing a slot clears.
 inline constexpr ScreenBox SlotBox(int slot) {
   return {SlotX(slot), SlotY(slot), SlotX(slot) + 48, SlotY(slot) + 32};
+}
+// The rectangle that blinks round slot n while a slot is picked, just outside its frame area.
+inline constexpr ScreenBox SlotSelectionBox(int slot) {
+  return {SlotX(slot) - 1, SlotY(slot) - 1, SlotX(slot) + 48, SlotY(slot) + 32};
 }
 // The slot under a storage area pixel.
 inline constexpr int SlotAt(int x, int y) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
 
 namespace sw {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 7;
 constexpr int kLargestFrameBytes = 2 * ImageArraySize(48, 32);
-constexpr int kViewLeft = 303;
-constexpr int kViewTop = 159;
 
 // The first `count` bytes of the file. A file that cannot be opened, or that ends inside the
 // bytes the check needs (one removed after it was listed, say), could not be read either, so it
@@ -52,7 +51,8 @@ void LoadImageBlock(Editor& editor, std::string_view name, IntArray& array, int 
 bool LoadedFrameFitsView(const IntArray& array) {
   const int width = static_cast<uint16_t>(array[0]);
   const int height = static_cast<uint16_t>(array[1]);
-  return width >= 1 && width <= 48 && height >= 1 && height <= 32;
+  return width >= 1 && width <= kActualSizeView.Width() && height >= 1 &&
+         height <= kActualSizeView.Height();
 }
 
 void ShowLoadedFrame(Editor& editor, const IntArray& array) {
@@ -61,7 +61,7 @@ void ShowLoadedFrame(Editor& editor, const IntArray& array) {
   // over the palette, the status box or the stored frames below; it is as unusable as one the
   // screen refuses, so it fails the same way and nothing is drawn.
   if (!LoadedFrameFitsView(array) ||
-      !editor.screen.PutImage(kViewLeft, kViewTop, array, 0, PutAction::Xor)) {
+      !editor.screen.PutImage(kActualSizeView.x1, kActualSizeView.y1, array, 0, PutAction::Xor)) {
     RunFailureHandler(editor, FailureHandler::TransferCorrupt);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
 #include "files/FileList.h"
 #include "files/FileQuestions.h"
@@ -16,8 +17,6 @@ namespace sw {
 
 namespace {
 
-constexpr int kViewLeft = 303;
-constexpr int kViewTop = 159;
 // The largest single-frame file: a 48 x 32 frame and the 7-byte header. The free-space rule asks
 // for this much whatever the frame's size.
 constexpr long long kLargestFrameFile = 2 * ImageArraySize(48, 32) + 7;
@@ -42,15 +41,14 @@ bool DriveIsReady(Editor& editor, long long needed) {
 
 // What the file list covers and the main screen does not bring back by itself.
 struct SavedAreas {
-  IntArray storage{ImageArraySize(635, 147) + 1};
+  IntArray storage{kPageArraySize};
   IntArray view{kFileArrayElements};
 };
 
 void SaveAreas(Editor& editor, SavedAreas& saved) {
   Screen& screen = editor.screen;
-  screen.GetImage(1, 202, 635, 348, saved.storage);
-  screen.GetImage(kViewLeft, kViewTop, kViewLeft - 1 + editor.FrameWidth,
-                  kViewTop - 1 + editor.FrameHeight, saved.view);
+  screen.GetImage(kStorageArea, saved.storage);
+  screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), saved.view);
 }
 
 // The main screen comes back empty; the stored frames and the active frame are put back into it.
@@ -59,8 +57,8 @@ void RestoreMainScreen(Editor& editor, const SavedAreas& saved) {
   Screen& screen = editor.screen;
   screen.SetTextRows(43);
   DrawMainScreen(editor);
-  screen.PutImage(1, 202, saved.storage, 0, PutAction::Pset);
-  screen.PutImage(kViewLeft, kViewTop, saved.view, 0, PutAction::Xor);
+  screen.PutImage(kStorageArea.x1, kStorageArea.y1, saved.storage, 0, PutAction::Pset);
+  screen.PutImage(kActualSizeView.x1, kActualSizeView.y1, saved.view, 0, PutAction::Xor);
 }
 
 void EndLoad(Editor& editor) {
@@ -94,8 +92,7 @@ void SaveActiveFrame(Editor& editor) {
   ShowPrompt(editor, {"Saving..."});
   const int n = ImageArraySize(editor.FrameWidth, editor.FrameHeight);
   IntArray frame(n + 1);
-  editor.screen.GetImage(kViewLeft, kViewTop, kViewLeft - 1 + editor.FrameWidth,
-                         kViewTop - 1 + editor.FrameHeight, frame);
+  editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), frame);
 
   const std::string fullName = editor.FilePath + name;
   int answer = 0;
@@ -165,8 +162,8 @@ void LoadSingleFrame(Editor& editor) {
 
   editor.FrameWidth = 48;
   editor.FrameHeight = 32;
-  editor.screen.ClearRect(303, 159, 350, 190);
-  editor.screen.ClearRect(1, 9, 288, 200);
+  editor.screen.ClearRect(kActualSizeView);
+  editor.screen.ClearRect(EditGridCells(editor.EditGridTop));
   ShowLoadedFrame(editor, loaded);
   RefreshEditGrid(editor);
   ShowPageStatus(editor);

@@ -7,6 +7,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
@@ -15,31 +16,31 @@ namespace sw {
 namespace {
 
 constexpr int kWhite = 15;
-constexpr int kViewLeft = 303;
-constexpr int kViewTop = 159;
-constexpr int kViewRight = 350;
-constexpr int kViewBottom = 190;
-
-// The bottom-right corner of the frame's cells in the edit grid.
-int GridRight(const Editor& editor) {
-  return 6 * editor.FrameWidth;
-}
-int GridBottom(const Editor& editor) {
-  return 6 * editor.FrameHeight + editor.EditGridTop;
+// The frame's cells in the edit grid.
+ScreenBox GridFrame(const Editor& editor) {
+  return EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
 }
 
-// Exchanges two strips of the view, each taken whole as an image, so a flip costs one capture and
-// one drawing per strip instead of a read and a write per pixel.
-void ExchangeStrips(Editor& editor, int x1, int y1, int x2, int y2, int dx, int dy) {
+// Exchanges a strip of the view with the one (dx, dy) further on, each taken whole as an image, so
+// a flip costs one capture and one drawing per strip instead of a read and a write per pixel.
+void ExchangeStrips(Editor& editor, const ScreenBox& strip, int dx, int dy) {
   Screen& screen = editor.screen;
-  const int width = x2 - x1 + 1;
-  const int height = y2 - y1 + 1;
-  IntArray first(ImageArraySize(width, height));
-  IntArray second(ImageArraySize(width, height));
-  screen.GetImage(x1, y1, x2, y2, first);
-  screen.GetImage(x1 + dx, y1 + dy, x2 + dx, y2 + dy, second);
-  screen.PutImage(x1 + dx, y1 + dy, first, 0, PutAction::Pset);
-  screen.PutImage(x1, y1, second, 0, PutAction::Pset);
+  const ScreenBox other{strip.x1 + dx, strip.y1 + dy, strip.x2 + dx, strip.y2 + dy};
+  IntArray first(ImageArraySize(strip.Width(), strip.Height()));
+  IntArray second(ImageArraySize(strip.Width(), strip.Height()));
+  screen.GetImage(strip, first);
+  screen.GetImage(other, second);
+  screen.PutImage(other.x1, other.y1, first, 0, PutAction::Pset);
+  screen.PutImage(strip.x1, strip.y1, second, 0, PutAction::Pset);
+}
+
+// Column and row d of the view, from 0, across the whole view: the flips exchange them whole,
+// whatever the frame's size.
+ScreenBox ViewColumn(int d) {
+  return {kActualSizeView.x1 + d, kActualSizeView.y1, kActualSizeView.x1 + d, kActualSizeView.y2};
+}
+ScreenBox ViewRow(int d) {
+  return {kActualSizeView.x1, kActualSizeView.y1 + d, kActualSizeView.x2, kActualSizeView.y1 + d};
 }
 
 enum class Shift { Up, Down, Left, Right };
@@ -48,31 +49,32 @@ enum class Shift { Up, Down, Left, Right };
 // further on, which drops the strip pushed past the edge and leaves the vacated one blank.
 void ShiftFrame(Editor& editor, Shift shift) {
   Screen& screen = editor.screen;
-  const int right = kViewLeft - 1 + editor.FrameWidth;
-  const int bottom = kViewTop - 1 + editor.FrameHeight;
-  int x1 = kViewLeft, y1 = kViewTop, x2 = right, y2 = bottom;
-  int toX = kViewLeft, toY = kViewTop;
+  const ScreenBox frame = ActualSizeFrame(editor.FrameWidth, editor.FrameHeight);
+  int x1 = frame.x1, y1 = frame.y1, x2 = frame.x2, y2 = frame.y2;
+  int toX = frame.x1, toY = frame.y1;
   switch (shift) {
     case Shift::Up:
-      y1 = kViewTop + 1;
+      y1 = frame.y1 + 1;
       break;
     case Shift::Down:
-      y2 = bottom - 1;
-      toY = kViewTop + 1;
+      y2 = frame.y2 - 1;
+      toY = frame.y1 + 1;
       break;
     case Shift::Left:
-      x1 = kViewLeft + 1;
+      x1 = frame.x1 + 1;
       break;
     case Shift::Right:
-      x2 = right - 1;
-      toX = kViewLeft + 1;
+      x2 = frame.x2 - 1;
+      toX = frame.x1 + 1;
       break;
   }
   // A frame one pixel across the direction of the shift keeps nothing.
   const bool keepsPart = x1 <= x2 && y1 <= y2;
   IntArray part(keepsPart ? ImageArraySize(x2 - x1 + 1, y2 - y1 + 1) : 2);
   if (keepsPart) screen.GetImage(x1, y1, x2, y2, part);
-  screen.ClearRect(kViewLeft, kViewTop, kViewRight + 1, kViewBottom + 1);
+  // The wipe reaches one pixel past the view, into the blank gap inside its border.
+  screen.ClearRect(kActualSizeView.x1, kActualSizeView.y1, kActualSizeView.x2 + 1,
+                   kActualSizeView.y2 + 1);
   if (keepsPart) screen.PutImage(toX, toY, part, 0, PutAction::Xor);
 }
 
@@ -93,7 +95,9 @@ enum class PanelClick { Nothing, End, Move };
 PanelClick ClassifyPanelClick(const Editor& editor, int x, int y, Shift& shift) {
   const int px = 8 * editor.PromptCol;
   const int py = 8 * editor.PromptRow;
-  if ((y < 9 && x > 548) || x < px - 8 || x > px + 128 || y > py + 88) return PanelClick::End;
+  if (kAbortCorner.Contains(x, y) || x < px - 8 || x > px + 128 || y > py + 88) {
+    return PanelClick::End;
+  }
   if (x >= px + 32 && x < px + 57) {
     if (y < py + 52) {
       shift = Shift::Up;
@@ -156,7 +160,7 @@ void HorizontalFlip(Editor& editor) {
   PrintPromptLine(editor, 0, 0, "Working...");
   const int last = editor.FrameWidth - 1;
   for (int d = 0; d <= last / 2; ++d) {
-    ExchangeStrips(editor, kViewLeft + d, kViewTop, kViewLeft + d, kViewBottom, last - 2 * d, 0);
+    ExchangeStrips(editor, ViewColumn(d), last - 2 * d, 0);
   }
   RefreshEditGrid(editor);
   ShowDrawMode(editor);
@@ -166,7 +170,7 @@ void VerticalFlip(Editor& editor) {
   PrintPromptLine(editor, 0, 0, "Working...");
   const int last = editor.FrameHeight - 1;
   for (int d = 0; d <= last / 2; ++d) {
-    ExchangeStrips(editor, kViewLeft, kViewTop + d, kViewRight, kViewTop + d, 0, last - 2 * d);
+    ExchangeStrips(editor, ViewRow(d), 0, last - 2 * d);
   }
   RefreshEditGrid(editor);
   ShowDrawMode(editor);
@@ -230,24 +234,24 @@ void RotateImage(Editor& editor, RotateDirection direction) {
     Screen& screen = editor.screen;
     const int width = editor.FrameWidth;
     const int height = editor.FrameHeight;
-    const int top = editor.EditGridTop + 1;
-    screen.ClearRect(1, top, GridRight(editor), GridBottom(editor));
+    const ScreenBox grid = GridFrame(editor);
+    screen.ClearRect(grid);
     IntArray copy(ImageArraySize(width, height));
-    screen.GetImage(kViewLeft, kViewTop, kViewLeft + width - 1, kViewTop + height - 1, copy);
-    screen.PutImage(1, top, copy, 0, PutAction::Xor);
-    screen.ClearRect(kViewLeft, kViewTop, kViewRight, kViewBottom);
+    screen.GetImage(ActualSizeFrame(width, height), copy);
+    screen.PutImage(grid.x1, grid.y1, copy, 0, PutAction::Xor);
+    screen.ClearRect(kActualSizeView);
     const int side = std::min(width, height);
     for (int r = 0; r < side; ++r) {
       for (int c = 0; c < side; ++c) {
-        const int colour = screen.GetPixel(1 + c, top + r);
+        const int colour = screen.GetPixel(grid.x1 + c, grid.y1 + r);
         if (direction == RotateDirection::Right) {
-          screen.SetPixel(kViewLeft + side - 1 - r, kViewTop + c, colour);
+          screen.SetPixel(kActualSizeView.x1 + side - 1 - r, kActualSizeView.y1 + c, colour);
         } else {
-          screen.SetPixel(kViewLeft + r, kViewTop + side - 1 - c, colour);
+          screen.SetPixel(kActualSizeView.x1 + r, kActualSizeView.y1 + side - 1 - c, colour);
         }
       }
     }
-    screen.ClearRect(1, top, GridRight(editor), GridBottom(editor));
+    screen.ClearRect(grid);
     RefreshEditGrid(editor);
   }
   ShowDrawMode(editor);
@@ -272,8 +276,8 @@ void ReplaceImageColor(Editor& editor) {
       Screen& screen = editor.screen;
       for (int y = 0; y < editor.FrameHeight; ++y) {
         for (int x = 0; x < editor.FrameWidth; ++x) {
-          if (screen.GetPixel(kViewLeft + x, kViewTop + y) == from) {
-            screen.SetPixel(kViewLeft + x, kViewTop + y, to);
+          if (screen.GetPixel(kActualSizeView.x1 + x, kActualSizeView.y1 + y) == from) {
+            screen.SetPixel(kActualSizeView.x1 + x, kActualSizeView.y1 + y, to);
           }
         }
       }
@@ -287,15 +291,14 @@ void ReplaceImageColor(Editor& editor) {
 // is inverted the same way rather than refreshed, and the prompt line is left as it is.
 void InverseCurrentImage(Editor& editor) {
   Screen& screen = editor.screen;
-  const int width = editor.FrameWidth;
-  const int height = editor.FrameHeight;
-  IntArray view(ImageArraySize(width, height));
-  screen.GetImage(kViewLeft, kViewTop, kViewLeft + width - 1, kViewTop + height - 1, view);
-  screen.PutImage(kViewLeft, kViewTop, view, 0, PutAction::Preset);
-  const int top = editor.EditGridTop + 1;
-  IntArray grid(ImageArraySize(6 * width, 6 * height));
-  screen.GetImage(1, top, GridRight(editor), GridBottom(editor), grid);
-  screen.PutImage(1, top, grid, 0, PutAction::Preset);
+  const ScreenBox frame = ActualSizeFrame(editor.FrameWidth, editor.FrameHeight);
+  IntArray view(ImageArraySize(frame.Width(), frame.Height()));
+  screen.GetImage(frame, view);
+  screen.PutImage(frame.x1, frame.y1, view, 0, PutAction::Preset);
+  const ScreenBox cells = GridFrame(editor);
+  IntArray grid(ImageArraySize(cells.Width(), cells.Height()));
+  screen.GetImage(cells, grid);
+  screen.PutImage(cells.x1, cells.y1, grid, 0, PutAction::Preset);
 }
 
 }  // namespace sw

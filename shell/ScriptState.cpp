@@ -5,6 +5,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 
 namespace sw {
 
@@ -14,8 +15,7 @@ namespace {
 // the grid, so the grid is wiped, its border and the new edge drawn, and the cells of the frame
 // painted again from the actual-size view.
 void ShowNewFrameSize(Editor& editor) {
-  const int top = editor.EditGridTop;
-  editor.screen.ClearRect(0, top, 289, top + 193);
+  editor.screen.ClearRect(EditGridBorder(editor.EditGridTop));
   DrawEditGridBorder(editor);
   DrawFrameSizeLines(editor);
   RefreshEditGrid(editor);

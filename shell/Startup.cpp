@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/ScreenRegions.h"
 #include "shell/FatalExit.h"
 #include "shell/Initialise.h"
 #include "shell/MainLoop.h"
@@ -18,13 +20,13 @@ namespace {
 void CreatePageArrays(Editor& editor) {
   editor.FramePage[1].Redim(2);
   for (int page = 2; page <= 6; ++page) {
-    editor.FramePage[static_cast<std::size_t>(page)].Redim(ImageArraySize(635, 147) + 1);
+    editor.FramePage[static_cast<std::size_t>(page)].Redim(kPageArraySize);
   }
 }
 
 void CaptureEmptyPages(Editor& editor) {
   for (int page = 2; page <= 6; ++page) {
-    editor.screen.GetImage(1, 202, 635, 348, editor.FramePage[static_cast<std::size_t>(page)]);
+    editor.screen.GetImage(kStorageArea, editor.FramePage[static_cast<std::size_t>(page)]);
   }
 }
 

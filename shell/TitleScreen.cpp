@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
 #include "toolkit/Prompts.h"
@@ -26,8 +27,10 @@ bool TestDrawImages(Editor& editor, const IntArray& images, int imageCount, int 
     const int first = i * integersPerImage;
     const int width = static_cast<uint16_t>(images[first]);
     const int height = static_cast<uint16_t>(images[first + 1]);
-    const bool fits = width >= 1 && width <= 48 && height >= 1 && height <= 32;
-    if (!fits || !editor.screen.PutImage(303, 159, images, first, PutAction::Pset)) {
+    const bool fits = width >= 1 && width <= kActualSizeView.Width() && height >= 1 &&
+                      height <= kActualSizeView.Height();
+    if (!fits || !editor.screen.PutImage(kActualSizeView.x1, kActualSizeView.y1, images, first,
+                                         PutAction::Pset)) {
       RunFailureHandler(editor, FailureHandler::Quiet);
       editor.ErrorFlag = 0;
       return false;
@@ -85,7 +88,7 @@ bool LoadTitleImages(Editor& editor, std::string_view name, int imageCount, int 
     editor.ErrorFlag = 0;
     editor.screen.ApplyPalette(std::array<int, 16>{});
     loaded = TestDrawImages(editor, destination, imageCount, integersPerImage);
-    if (!loaded) editor.screen.ClearRect(303, 159, 350, 190);
+    if (!loaded) editor.screen.ClearRect(kActualSizeView);
   }
   editor.screen.ClearScreen();
   editor.screen.ApplyPalette(editor.DefaultPalette);

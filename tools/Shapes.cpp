@@ -1,3 +1,5 @@
+#include "tools/Shapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +8,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
-#include "tools/Shapes.h"
+#include "core/ScreenRegions.h"
 
 namespace sw {
 
@@ -27,7 +29,7 @@ int AskColor(Editor& editor, std::string_view prompt) {
 // The tools draw in frame coordinates through a viewport on the frame's rectangle, so a shape
 // that reaches past the frame is cut off at its edges and leaves the rest of the view as it was.
 void BeginFrameDrawing(Editor& editor) {
-  editor.screen.SetViewport(303, 159, 302 + editor.FrameWidth, 158 + editor.FrameHeight);
+  editor.screen.SetViewport(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight));
 }
 
 void EndFrameDrawing(Editor& editor) {
