@@ -50,6 +50,8 @@ std::optional<PlatformOptions> ParsePlatformOptions(int argc, char** argv, std::
     std::string_view text;
     if (option == "--help") {
       options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--fullscreen") {
@@ -110,6 +112,7 @@ std::string PlatformHelp() {
          "  --data-dir DIR    read the start-up data files from DIR\n"
          "  --fullscreen      start in full screen (Alt+Enter switches)\n"
          "  --scale N         show each screen pixel N times (1 to 16; default: fit the desktop)\n"
+         "  --version         show the program's version\n"
          "  --help            show this help\n";
 }
 
@@ -135,26 +138,31 @@ fs::path ExecutableFolder(const char* argv0) {
   return {};
 }
 
-std::string ChooseDataFolder(const PlatformOptions& options, const fs::path& executableFolder,
-                             std::string_view installedFolder) {
+std::string ChooseDataFolder(const PlatformOptions& options, const DataPlaces& places) {
   if (!options.dataDir.empty()) return options.dataDir;
-  std::error_code error;
-  if (!executableFolder.empty() && fs::exists(executableFolder / "SWTITLE1.SW", error)) {
-    return executableFolder.string();
+  if (!places.executableFolder.empty()) {
+    std::error_code error;
+    for (const fs::path& folder :
+         {places.executableFolder,
+          (places.executableFolder / places.installedBesideExecutable).lexically_normal()}) {
+      if (fs::exists(folder / "SWTITLE1.SW", error)) return folder.string();
+    }
   }
-  if (!installedFolder.empty()) return std::string(installedFolder);
-  return executableFolder.string();
+  if (!places.installedFolder.empty()) return places.installedFolder;
+  return places.executableFolder.string();
 }
 
-// The installed data folder is known only to a build that installs; it arrives as a compile
-// definition of this file.
+// Both installed places are known only to a build that installs; they arrive as compile
+// definitions of this file.
 std::string FindDataFolder(const PlatformOptions& options, const char* argv0) {
+  DataPlaces places{ExecutableFolder(argv0), {}, {}};
 #ifdef SPRITEWERK_INSTALLED_DATA
-  constexpr std::string_view kInstalledFolder = SPRITEWERK_INSTALLED_DATA;
-#else
-  constexpr std::string_view kInstalledFolder;
+  places.installedFolder = SPRITEWERK_INSTALLED_DATA;
 #endif
-  return ChooseDataFolder(options, ExecutableFolder(argv0), kInstalledFolder);
+#ifdef SPRITEWERK_INSTALLED_DATA_FROM_BIN
+  places.installedBesideExecutable = SPRITEWERK_INSTALLED_DATA_FROM_BIN;
+#endif
+  return ChooseDataFolder(options, places);
 }
 
 }  // namespace sw

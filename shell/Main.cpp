@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     std::fputs(sw::PlatformHelp().c_str(), stdout);
     return 0;
   }
+  if (options->version) {
+    std::printf("spritewerk %s\n", SPRITEWERK_VERSION);
+    return 0;
+  }
   const std::string dataFolder = sw::FindDataFolder(*options, argv[0]);
   const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
   return options->headless ? sw::RunHeadless(*options, dataFolder, editor)

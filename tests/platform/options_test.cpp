@@ -26,6 +26,7 @@ TEST(Options, NoArgumentsGiveTheWindowWithItsDefaults) {
   const auto options = Parse({}, error);
   ASSERT_TRUE(options);
   EXPECT_FALSE(options->help);
+  EXPECT_FALSE(options->version);
   EXPECT_FALSE(options->headless);
   EXPECT_FALSE(options->fullScreen);
   EXPECT_EQ(options->scale, 0);
@@ -41,7 +42,7 @@ TEST(Options, EveryOptionReachesItsField) {
   const auto options =
       Parse({"--headless", "--script", "run.sws", "--drive", "a=" + folder.string(), "--drive",
              "D=" + folder.string(), "--max-seconds", "2.5", "--data-dir", "/opt/data",
-             "--fullscreen", "--scale", "3", "--help"},
+             "--fullscreen", "--scale", "3", "--version", "--help"},
             error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
@@ -52,6 +53,7 @@ TEST(Options, EveryOptionReachesItsField) {
   EXPECT_EQ(options->dataDir, "/opt/data");
   EXPECT_TRUE(options->fullScreen);
   EXPECT_EQ(options->scale, 3);
+  EXPECT_TRUE(options->version);
   EXPECT_TRUE(options->help);
   fs::remove_all(folder);
 }
@@ -103,37 +105,51 @@ TEST(Options, BadOptionsGiveNothingAndSayWhy) {
 
 TEST(Options, TheHelpNamesEveryOption) {
   const std::string help = PlatformHelp();
-  for (const char* option : {"--headless", "--script FILE", "--drive L=DIR", "--max-seconds S",
-                             "--data-dir DIR", "--fullscreen", "--scale N", "--help"}) {
+  for (const char* option :
+       {"--headless", "--script FILE", "--drive L=DIR", "--max-seconds S", "--data-dir DIR",
+        "--fullscreen", "--scale N", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
 
+// A build folder holds the data beside the program; an installation, moved or not, holds it in
+// share/spritewerk beside bin/. The build folder here has such a folder beside it too, and its own
+// copy still comes first.
 TEST(DataFolder, TheFirstPlaceThatAppliesWins) {
-  const fs::path withTitle = FreshFolder("with-title");
-  const fs::path without = FreshFolder("without");
-  std::ofstream(withTitle / "SWTITLE1.SW") << "x";
+  const fs::path root = FreshFolder("data-places");
+  const fs::path build = root / "build";
+  const fs::path prefix = root / "prefix";
+  const fs::path bare = root / "bare" / "bin";
+  for (const fs::path& folder : {build, root / "share" / "spritewerk", prefix / "bin",
+                                 prefix / "share" / "spritewerk", bare})
+    fs::create_directories(folder);
+  for (const fs::path& folder :
+       {build, root / "share" / "spritewerk", prefix / "share" / "spritewerk"})
+    std::ofstream(folder / "SWTITLE1.SW") << "x";
   PlatformOptions given;
   given.dataDir = "/given";
   const PlatformOptions none;
+  const fs::path beside = "../share/spritewerk";
   struct Case {
     const PlatformOptions& options;
-    fs::path executableFolder;
-    std::string installed;
+    DataPlaces places;
     std::string expected;
   };
   const Case cases[] = {
-      {given, withTitle, "/installed", "/given"},
-      {none, withTitle, "/installed", withTitle.string()},
-      {none, without, "/installed", "/installed"},
-      {none, without, "", without.string()},
+      {given, {build, beside, "/installed"}, "/given"},
+      {none, {build, beside, "/installed"}, build.string()},
+      {none, {prefix / "bin", beside, "/installed"}, (prefix / "share" / "spritewerk").string()},
+      {none, {bare, beside, "/installed"}, "/installed"},
+      {none, {bare, beside, ""}, bare.string()},
+      {none, {prefix / "bin", "", "/installed"}, "/installed"},
+      {none, {"", beside, "/installed"}, "/installed"},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(ChooseDataFolder(test.options, test.executableFolder, test.installed), test.expected);
+    SCOPED_TRACE(test.places.executableFolder);
+    EXPECT_EQ(ChooseDataFolder(test.options, test.places), test.expected);
   }
   EXPECT_EQ(FindDataFolder(given, "spritewerk"), "/given");
-  fs::remove_all(withTitle);
-  fs::remove_all(without);
+  fs::remove_all(root);
 }
 
 TEST(DataFolder, TheExecutableIsFoundWhereverItWasStartedFrom) {

@@ -1,0 +1,72 @@
+# Installs the build into a prefix, moves the whole prefix elsewhere, and starts the installed
+# editor with its menu entry's command line, headless, from an empty folder unrelated to either:
+# it must find its data beside itself and reach the main screen. Then, with that data folder
+# taken away, the same start must fail for want of its first title file, which shows the data
+# came from the moved prefix and from nowhere else.
+#
+#   cmake -DBUILD=DIR -DWORK=DIR -DSCRIPT=FILE -DMISSING_SCRIPT=FILE -DVERSION=X.Y.Z
+#         -DINSTALLED_DATA=DIR -P MovedInstall.cmake
+
+function(expect_status status expected what)
+  if(NOT "${status}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what}: status ${status}, expected ${expected}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/unrelated/empty)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/first
+  RESULT_VARIABLE status OUTPUT_QUIET)
+expect_status("${status}" 0 "cmake --install")
+file(RENAME ${WORK}/first ${WORK}/moved)
+set(prefix ${WORK}/moved)
+
+foreach(file bin/spritewerk share/spritewerk/SWTITLE1.SW share/spritewerk/SWTITLE2.SW
+    share/spritewerk/SWPATS.SW share/spritewerk/USERPATS.PAT share/man/man1/spritewerk.1.gz
+    share/applications/spritewerk.desktop share/icons/hicolor/48x48/apps/spritewerk.png
+    share/doc/spritewerk/README.md share/doc/spritewerk/copyright)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "the installation lacks ${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${prefix}/bin/spritewerk --version
+  OUTPUT_VARIABLE version RESULT_VARIABLE status)
+expect_status("${status}" 0 "spritewerk --version")
+if(NOT version STREQUAL "spritewerk ${VERSION}\n")
+  message(FATAL_ERROR "spritewerk --version printed \"${version}\", not \"spritewerk ${VERSION}\"")
+endif()
+
+# The menu entry's command, without the field codes a launcher would fill in, found on a PATH
+# that leads to the moved prefix as it would to /usr/bin.
+file(STRINGS ${prefix}/share/applications/spritewerk.desktop exec REGEX "^Exec=")
+list(LENGTH exec lines)
+if(NOT lines EQUAL 1)
+  message(FATAL_ERROR "the menu entry needs one Exec line, not ${lines}")
+endif()
+string(REGEX REPLACE "^Exec=" "" exec "${exec}")
+separate_arguments(command UNIX_COMMAND "${exec}")
+list(FILTER command EXCLUDE REGEX "^%.$")
+list(GET command 0 program)
+if(NOT EXISTS ${prefix}/bin/${program})
+  message(FATAL_ERROR "the menu entry starts \"${program}\", which is not in the prefix's bin/")
+endif()
+
+function(start_from_menu script expected what)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${prefix}/bin:$ENV{PATH}"
+      ${command} --headless --script ${script}
+    WORKING_DIRECTORY ${WORK}/unrelated/empty
+    RESULT_VARIABLE status)
+  expect_status("${status}" "${expected}" "${what}")
+endfunction()
+
+start_from_menu(${SCRIPT} 0 "the moved installation, started from its menu entry")
+
+if(EXISTS ${INSTALLED_DATA}/SWTITLE1.SW)
+  message(STATUS "${INSTALLED_DATA} holds the data files, so the start without the moved data "
+    "folder cannot tell where the data came from; that part is left out")
+else()
+  file(RENAME ${prefix}/share/spritewerk ${prefix}/share/spritewerk-away)
+  start_from_menu(${MISSING_SCRIPT} 0 "the moved installation without its data folder")
+endif()
