@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/FrameImage.h"
 #include "formats/IntArray.h"
 
 namespace sw {
