@@ -3,6 +3,7 @@
 
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
+#include "formats/FrameImage.h"
 #include "shell/Startup.h"
 #include "toolkit/Prompts.h"
 
@@ -23,9 +24,7 @@ constexpr int kLoadAttempts = 10;
 bool TestDrawImages(Editor& editor, const IntArray& images, int imageCount, int integersPerImage) {
   for (int i = 0; i < imageCount; ++i) {
     const int first = i * integersPerImage;
-    const int width = static_cast<uint16_t>(images[first]);
-    const int height = static_cast<uint16_t>(images[first + 1]);
-    const bool fits = width >= 1 && width <= 48 && height >= 1 && height <= 32;
+    const bool fits = CheckFrameImage(images, first, kMostFrameSize).Ok();
     if (!fits || !editor.screen.PutImage(303, 159, images, first, PutAction::Pset)) {
       RunFailureHandler(editor, FailureHandler::Quiet);
       editor.ErrorFlag = 0;
