@@ -4,6 +4,7 @@ add_executable(spritewerk_make_data_files
   ${CMAKE_CURRENT_SOURCE_DIR}/MakeDataFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/PatternSource.cpp)
 target_include_directories(spritewerk_make_data_files PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(spritewerk_make_data_files PRIVATE spritewerk_formats)
 set_target_properties(spritewerk_make_data_files PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 

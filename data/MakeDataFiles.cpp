@@ -14,10 +14,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/HexMaps.h"
 #include "data/PatternSource.h"
+#include "formats/FrameImage.h"
+#include "formats/MemoryImage.h"
+#include "formats/PatternFile.h"
 
 namespace {
 
@@ -25,29 +29,9 @@ using sw::data::HexMap;
 using sw::data::PatternPixels;
 using Bytes = std::vector<uint8_t>;
 
-void PutWord(Bytes& out, int value) {
-  out.push_back(uint8_t(value & 0xFF));
-  out.push_back(uint8_t((value >> 8) & 0xFF));
-}
-
-// The screen-image layout that GET produces: width, height, then for each row the four bit-plane
-// runs, plane k holding bit k of each attribute, the leftmost pixel in bit 7, padding bits 0.
-void PutFrameImage(Bytes& out, const HexMap& map) {
-  const int bytesPerPlane = (map.width + 7) / 8;
-  PutWord(out, map.width);
-  PutWord(out, map.height);
-  for (int y = 0; y < map.height; ++y) {
-    for (int plane = 0; plane < 4; ++plane) {
-      for (int b = 0; b < bytesPerPlane; ++b) {
-        uint8_t bits = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-          const int x = b * 8 + bit;
-          if (x < map.width && (map.At(x, y) >> plane & 1)) bits |= uint8_t(0x80 >> bit);
-        }
-        out.push_back(bits);
-      }
-    }
-  }
+void AppendWords(Bytes& out, const sw::IntArray& words) {
+  for (int i = 0; i < 2 * words.Size(); ++i)
+    out.push_back(words.Byte(0, i));
 }
 
 // A fill tile: eight rows of four plane bytes, in the layout the tile fill takes.
@@ -63,15 +47,15 @@ void PutPatternTile(Bytes& out, const PatternPixels& pixels) {
   }
 }
 
-// BSAVE's header: the signature, a segment and an offset (0: readers place the data where they
-// are told), and the length of the data.
-Bytes MemoryImage(const Bytes& data) {
-  Bytes out{253};
-  PutWord(out, 0);
-  PutWord(out, 0);
-  PutWord(out, int(data.size()));
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
+// The data as a memory-image file; false, with the reason, when no length field can say its size.
+bool MemoryImageFile(const std::string& path, const Bytes& data, Bytes& file, std::string& error) {
+  auto image = sw::EncodeMemoryImage(data);
+  if (!image) {
+    error = path + ": " + sw::RefusalName(image.Why());
+    return false;
+  }
+  file = std::move(image).Take();
+  return true;
 }
 
 bool TitleFile(const std::string& path, const char* keyword, int count, int width, int height,
@@ -85,9 +69,8 @@ bool TitleFile(const std::string& path, const char* keyword, int count, int widt
   }
   Bytes data;
   for (const auto& map : *maps)
-    PutFrameImage(data, map);
-  file = MemoryImage(data);
-  return true;
+    AppendWords(data, sw::EncodeFrameImage(sw::FramePixels(map.width, map.height, map.pixels)));
+  return MemoryImageFile(path, data, file, error);
 }
 
 bool LibraryFile(const std::string& path, Bytes& file, std::string& error) {
@@ -128,18 +111,16 @@ bool UserPatternFile(const std::string& path, Bytes& file, std::string& error) {
     error = path + ": holds " + std::to_string(maps->size()) + " patterns, not 48";
     return false;
   }
-  Bytes data;
-  for (int colour : palette)
-    PutWord(data, colour);
-  for (const auto& map : *maps) {
+  sw::PatternFile patterns;
+  std::copy(palette.begin(), palette.end(), patterns.palette.begin());
+  for (std::size_t n = 0; n < maps->size(); ++n) {
     PatternPixels pixels;
-    std::copy(map.pixels.begin(), map.pixels.end(), pixels.begin());
+    std::copy((*maps)[n].pixels.begin(), (*maps)[n].pixels.end(), pixels.begin());
     Bytes tile;
     PutPatternTile(tile, pixels);
-    for (uint8_t byte : tile)
-      PutWord(data, byte);  // one byte to a word, high byte 0
+    std::copy(tile.begin(), tile.end(), patterns.patterns[n].begin());
   }
-  file = MemoryImage(data);
+  file = sw::EncodePatternFile(patterns);
   return true;
 }
 

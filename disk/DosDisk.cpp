@@ -10,6 +10,7 @@
 #include <random>
 
 #include "disk/DosNames.h"
+#include "formats/MemoryImage.h"
 
 namespace sw {
 namespace fs = std::filesystem;
@@ -24,9 +25,6 @@ constexpr char kDataDrive = '@';
 // What DOS could report at most: its free-space answer is a product of 16-bit counts, and the
 // editor holds it in a signed 32-bit figure.
 constexpr long long kMostFreeBytes = 2147483647LL;
-
-constexpr uint8_t kMemoryImageSignature = 253;
-constexpr std::size_t kHeaderBytes = 7;
 
 // A DOS path taken apart: the drive letter and the components after the root.
 struct DosPath {
@@ -337,37 +335,18 @@ std::string DosDisk::FindNext() {
 
 bool DosDisk::SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                               int lengthBytes) {
-  if (lengthBytes < 0 || lengthBytes > 0xFFFF || first < 0 || first > block.Size() ||
-      block.BytesFrom(first) < lengthBytes) {
-    return false;
-  }
+  const auto file = EncodeMemoryImage(block, first, lengthBytes);
+  if (!file) return false;
   const auto target = Impl::ResolveFile(*this, name);
   if (!target) return false;
-  std::vector<uint8_t> bytes = {kMemoryImageSignature,
-                                0,
-                                0,
-                                0,
-                                0,
-                                static_cast<uint8_t>(lengthBytes & 0xFF),
-                                static_cast<uint8_t>(lengthBytes >> 8)};
-  for (int i = 0; i < lengthBytes; ++i)
-    bytes.push_back(block.Byte(first, i));
-  return ReplaceHostFile(target->real, bytes);
+  return ReplaceHostFile(target->real, *file);
 }
 
 bool DosDisk::LoadMemoryImage(std::string_view name, IntArray& destination, int first) {
   const auto source = Impl::ResolveFile(*this, name);
   if (!source) return false;
-  const auto bytes = ReadHostFile(source->real, kHeaderBytes + 0xFFFF);
-  if (!bytes || bytes->size() < kHeaderBytes || (*bytes)[0] != kMemoryImageSignature) return false;
-  const int length = (*bytes)[5] | ((*bytes)[6] << 8);
-  if (bytes->size() < kHeaderBytes + static_cast<std::size_t>(length)) return false;
-  if (first < 0 || first > destination.Size() || destination.BytesFrom(first) < length) {
-    return false;
-  }
-  for (int i = 0; i < length; ++i)
-    destination.SetByte(first, i, (*bytes)[kHeaderBytes + i]);
-  return true;
+  const auto bytes = ReadHostFile(source->real, kMostMemoryImageFileBytes);
+  return bytes && PlaceMemoryImage(*bytes, destination, first);
 }
 
 std::optional<std::vector<uint8_t>> DosDisk::ReadBytes(std::string_view name, std::size_t count) {

@@ -7,30 +7,32 @@
 
 #include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
+#include "formats/FrameImage.h"
+#include "formats/MemoryImage.h"
 
 namespace sw {
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 7;
-constexpr int kLargestFrameBytes = 2 * ImageArraySize(48, 32);
+constexpr int kLargestFrameBytes = FrameImageBytes(kMostFrameSize.width, kMostFrameSize.height);
 
-// The first `count` bytes of the file. A file that cannot be opened, or that ends inside the
-// bytes the check needs (one removed after it was listed, say), could not be read either, so it
-// is refused with the load-failure box rather than judged on bytes it does not have.
-std::optional<std::vector<uint8_t>> ReadHeader(Editor& editor, std::string_view name,
-                                               std::size_t count) {
-  auto bytes = editor.disk.ReadBytes(name, count);
-  if (!bytes || bytes->size() < count) {
+// The first `count` bytes of the file; none when it cannot be opened. A file that cannot be
+// opened, or that ends inside the bytes a check needs (one removed after it was listed, say), could
+// not be read either, so the checks refuse it with the load-failure box rather than judge it on
+// bytes it does not have.
+std::vector<uint8_t> ReadStart(Editor& editor, std::string_view name, int count) {
+  return editor.disk.ReadBytes(name, static_cast<std::size_t>(count))
+      .value_or(std::vector<uint8_t>{});
+}
+
+// The header as the length checks read it, or nothing after the load-failure box.
+std::optional<MemoryImageHeader> ReadHeader(Editor& editor, std::string_view name) {
+  const auto header = ReadMemoryImageHeader(ReadStart(editor, name, kMemoryImageHeaderBytes));
+  if (!header) {
     RunFailureHandler(editor, FailureHandler::Load);
     return std::nullopt;
   }
-  return bytes;
-}
-
-// The header's length field: bytes 5 (low) and 6 (high).
-int HeaderLength(const std::vector<uint8_t>& header) {
-  return header[6] * 256 + header[5];
+  return *header;
 }
 
 }  // namespace
@@ -49,10 +51,7 @@ void LoadImageBlock(Editor& editor, std::string_view name, IntArray& array, int 
 }
 
 bool LoadedFrameFitsView(const IntArray& array) {
-  const int width = static_cast<uint16_t>(array[0]);
-  const int height = static_cast<uint16_t>(array[1]);
-  return width >= 1 && width <= kActualSizeView.Width() && height >= 1 &&
-         height <= kActualSizeView.Height();
+  return CheckFrameImage(array, 0, kMostFrameSize).Ok();
 }
 
 void ShowLoadedFrame(Editor& editor, const IntArray& array) {
@@ -67,26 +66,29 @@ void ShowLoadedFrame(Editor& editor, const IntArray& array) {
 }
 
 int CheckImageFileType(Editor& editor, int expected, std::string_view name) {
-  const auto header = ReadHeader(editor, name, 1);
-  if (!header) return 1;
-  if ((*header)[0] == expected) return 0;
+  const auto signature = MemoryImageSignature(ReadStart(editor, name, kMemoryImageSignatureBytes));
+  if (!signature) {
+    RunFailureHandler(editor, FailureHandler::Load);
+    return 1;
+  }
+  if (*signature == expected) return 0;
   ShowWrongFileType(editor, name);
   return 1;
 }
 
 int CheckImageLength(Editor& editor, int expected, std::string_view name) {
-  const auto header = ReadHeader(editor, name, kHeaderBytes);
+  const auto header = ReadHeader(editor, name);
   if (!header) return 1;
-  if (HeaderLength(*header) == expected) return 0;
+  if (header->length == expected) return 0;
   ShowWrongFileSize(editor, name);
   return 1;
 }
 
 int CheckSingleFrameSize(Editor& editor, std::string_view name) {
   editor.ErrorFlag = 0;
-  const auto header = ReadHeader(editor, name, kHeaderBytes);
+  const auto header = ReadHeader(editor, name);
   if (!header) return 1;
-  if (HeaderLength(*header) <= kLargestFrameBytes) return 0;
+  if (header->length <= kLargestFrameBytes) return 0;
   ShowSingleFrameTooLarge(editor, name);
   return 1;
 }

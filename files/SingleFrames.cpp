@@ -10,6 +10,8 @@
 #include "files/FileQuestions.h"
 #include "files/FileSelector.h"
 #include "files/FrameFiles.h"
+#include "formats/FrameImage.h"
+#include "formats/MemoryImage.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
@@ -19,8 +21,8 @@ namespace {
 
 // The largest single-frame file: a 48 x 32 frame and the 7-byte header. The free-space rule asks
 // for this much whatever the frame's size.
-constexpr long long kLargestFrameFile = 2 * ImageArraySize(48, 32) + 7;
-constexpr int kMemoryImageSignature = 253;
+constexpr long long kLargestFrameFile =
+    kMemoryImageHeaderBytes + FrameImageBytes(kMostFrameSize.width, kMostFrameSize.height);
 constexpr int kFileArrayElements = 501;
 
 // False, after the drive's box, when the drive of FilePath does not answer, or when `needed`

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/FileFailures.h"
+#include "formats/PatternFile.h"
 
 namespace sw {
 
@@ -15,7 +16,6 @@ constexpr int kPatternsPerPage = 48;
 constexpr std::size_t kRecordBytes = 34;
 constexpr std::size_t kTileBytes = 32;
 constexpr std::size_t kLibraryBytes = kRecordBytes * kLibraryPages * kPatternsPerPage;
-constexpr int kUserPatternElements = 1552;
 
 }  // namespace
 
@@ -40,21 +40,18 @@ bool LoadPatternLibrary(Editor& editor) {
   return true;
 }
 
-// The user patterns are a pattern file: a palette of 16 words, which start-up does not use, then
-// 32 words per pattern, each holding one tile byte in its low half.
+// The user patterns are a pattern file; start-up takes its patterns and leaves its palette.
 bool LoadUserPatterns(Editor& editor) {
   const std::string name = editor.disk.StartupFileName("USERPATS.PAT");
-  IntArray words(kUserPatternElements);
+  IntArray words(kPatternFileWords);
   if (!editor.disk.LoadMemoryImage(name, words, 0)) {
     RunFailureHandler(editor, FailureHandler::Quiet);
     return false;
   }
-  for (int i = 1; i <= 48; ++i) {
-    std::string tile(kTileBytes, '\0');
-    for (int j = 1; j <= 32; ++j) {
-      tile[static_cast<std::size_t>(j - 1)] = static_cast<char>(words[32 * i - 17 + j] & 0xFF);
-    }
-    editor.UserPatterns[static_cast<std::size_t>(i)] = tile;
+  const PatternFile file = DecodePatternWords(words);
+  for (int n = 1; n <= kFilePatterns; ++n) {
+    const PatternTileBytes& tile = file.patterns[static_cast<std::size_t>(n - 1)];
+    editor.UserPatterns[static_cast<std::size_t>(n)] = std::string(tile.begin(), tile.end());
   }
   return true;
 }

@@ -51,10 +51,14 @@ class IntArray {
   std::vector<int16_t> elements_;
 };
 
-// The number of 16-bit elements a FrameImage of w x h pixels occupies: a width and a height word,
-// then for each row four plane runs of floor((w + 7) / 8) bytes. 386 for 48 x 32.
-constexpr int ImageArraySize(int w, int h) {
-  return 2 + 2 * h * ((w + 7) / 8);
+// A number as one element: -32768 to 32767 as it is, 32768 to 65535 as the unsigned reading of
+// the same 16 bits. A number outside both is a programming error and stops the program.
+inline int16_t ToElement(int value) {
+  if (value < -32768 || value > 65535) {
+    std::fprintf(stderr, "IntArray: %d does not fit an element\n", value);
+    std::abort();
+  }
+  return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
 }  // namespace sw

@@ -26,8 +26,8 @@ class Disk {
   virtual std::string FindFirst(std::string_view spec) = 0;
   virtual std::string FindNext() = 0;
 
-  // Writes a memory-image file: byte 253, segment 0, offset 0, the length, then `lengthBytes`
-  // bytes of `block` from element `first`. An existing file is replaced only by a complete new one.
+  // Writes a memory-image file (formats/MemoryImage.h) whose data is `lengthBytes` bytes of
+  // `block` from element `first`. An existing file is replaced only by a complete new one.
   virtual bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                                int lengthBytes) = 0;
   // Places exactly the header's length of data bytes in `destination` from element `first`.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/FrameImage.h"
 #include "formats/IntArray.h"
 #include "screen/ScreenBox.h"
 

@@ -48,10 +48,10 @@ bool Screen::GetImage(int x1, int y1, int x2, int y2, IntArray& array, int index
   if (index < 0 || static_cast<long long>(array.Size()) - index < ImageArraySize(width, height)) {
     return false;
   }
-  array[index] = static_cast<int16_t>(width);
-  array[index + 1] = static_cast<int16_t>(height);
-  const int planeBytes = (width + 7) / 8;
-  ByteWriter writer(array, index + 2);
+  SetFrameImageSize(array, index, {width, height});
+  const int planeBytes = PlaneBytes(width);
+  // The runs follow one another row by row, plane by plane, so they are written in one sweep.
+  ByteWriter writer(array, index + PlaneRunOffset(width, 0, 0) / 2);
   std::array<std::array<uint8_t, kMaxPlaneBytes>, 4> planes;
   for (int row = 0; row < height; ++row) {
     const uint8_t* pixels = pixels_.data() + (top + row) * kScreenWidth + left;
@@ -71,20 +71,19 @@ bool Screen::GetImage(int x1, int y1, int x2, int y2, IntArray& array, int index
 }
 
 bool Screen::PutImage(int x, int y, const IntArray& array, int index, PutAction action) {
-  if (index < 0 || static_cast<long long>(array.Size()) - index < 2) return false;
-  const int width = static_cast<uint16_t>(array[index]);
-  const int height = static_cast<uint16_t>(array[index + 1]);
-  if (width == 0 || height == 0) return false;
-  const int planeBytes = (width + 7) / 8;
-  if (array.BytesFrom(index) < 4 + 4LL * planeBytes * height) return false;
+  const auto size = CheckFrameImage(array, index);
+  if (!size) return false;
+  const int width = size->width;
+  const int height = size->height;
+  const int planeBytes = PlaneBytes(width);
   const long long left = static_cast<long long>(viewX1_) + x;
   const long long top = static_cast<long long>(viewY1_) + y;
   if (!InViewport(left, top) || !InViewport(left + width - 1, top + height - 1)) return false;
 
-  const auto* data = reinterpret_cast<const uint8_t*>(array.Elements().data() + index) + 4;
+  const auto* image = reinterpret_cast<const uint8_t*>(array.Elements().data() + index);
   bool changed = false;
   for (int row = 0; row < height; ++row) {
-    const uint8_t* planes = data + static_cast<std::size_t>(4 * planeBytes * row);
+    const uint8_t* planes = image + PlaneRunOffset(width, row, 0);
     uint8_t* pixels = pixels_.data() + (top + row) * kScreenWidth + left;
     for (int group = 0; group < planeBytes; ++group) {
       // Only the pixels inside the picture are stored, so padding bits never reach the screen.

@@ -6,6 +6,7 @@
 #include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
+#include "formats/FrameImage.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -25,10 +26,7 @@ constexpr int kLoadAttempts = 10;
 bool TestDrawImages(Editor& editor, const IntArray& images, int imageCount, int integersPerImage) {
   for (int i = 0; i < imageCount; ++i) {
     const int first = i * integersPerImage;
-    const int width = static_cast<uint16_t>(images[first]);
-    const int height = static_cast<uint16_t>(images[first + 1]);
-    const bool fits = width >= 1 && width <= kActualSizeView.Width() && height >= 1 &&
-                      height <= kActualSizeView.Height();
+    const bool fits = CheckFrameImage(images, first, kMostFrameSize).Ok();
     if (!fits || !editor.screen.PutImage(kActualSizeView.x1, kActualSizeView.y1, images, first,
                                          PutAction::Pset)) {
       RunFailureHandler(editor, FailureHandler::Quiet);

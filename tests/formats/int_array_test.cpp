@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formats/FrameImage.h"
 #include "formats/IntArray.h"
 
 namespace sw {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "screen/Screen.h"
@@ -98,6 +99,32 @@ TEST(ScreenImage, StorageAreaCaptureMatchesTheLayoutBitForBit) {
     for (int plane = 0; plane < 4; ++plane) {
       EXPECT_EQ(image.Byte(0, 4 + row * 320 + plane * 80 + 79) & 0x1F, 0) << row << " " << plane;
     }
+  }
+}
+
+// The screen packs pixels its own fast way; what it captures must be what the codec makes of the
+// same pixels, and what it draws what the codec reads out of the picture.
+TEST(ScreenImage, CapturesAndDrawsWhatTheFrameImageCodecEncodesAndDecodes) {
+  for (const auto& [x, y, w, h] : {std::array{40, 50, 1, 3}, std::array{7, 20, 19, 5},
+                                   std::array{303, 159, 48, 32}, std::array{0, 0, 640, 350}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    Screen screen;
+    PaintPattern(screen);
+    FramePixels pixels(w, h);
+    for (int row = 0; row < h; ++row) {
+      for (int col = 0; col < w; ++col)
+        pixels.Set(col, row, screen.Attribute(x + col, y + row));
+    }
+    IntArray captured(ImageArraySize(w, h));
+    ASSERT_TRUE(screen.GetImage(x, y, x + w - 1, y + h - 1, captured));
+    EXPECT_EQ(captured.Elements(), EncodeFrameImage(pixels).Elements());
+
+    Screen blank;
+    ASSERT_TRUE(blank.PutImage(x, y, captured, 0, PutAction::Pset));
+    const auto decoded = DecodeFrameImage(captured, 0);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, pixels);
+    EXPECT_EQ(ReadRegion(blank, x, y, w, h), ReadRegion(screen, x, y, w, h));
   }
 }
 
