@@ -146,4 +146,45 @@ inline constexpr int SlotAt(int x, int y) {
   return kSlotColumns * ((y - kStorageArea.y1) / kSlotPitchY) + x / kSlotPitchX + 1;
 }
 
+// The fill pattern chooser: a window of 40 x 20 text cells at column 21, row 15, whose first
+// inside cell starts at pixel (176, 128). Two text rows below that lies its grid of 12 x 4 cells
+// of 24 x 24 pixels, between lines at x = 176 + 24a and y = 144 + 24b; each cell shows its
+// pattern 8 pixels inside its lines.
+inline constexpr int kPatternChooserCol = 21;
+inline constexpr int kPatternChooserRow = 15;
+inline constexpr int kPatternChooserWidth = 40;
+inline constexpr int kPatternChooserHeight = 20;
+inline constexpr int kPatternColumns = 12;
+inline constexpr int kPatternRows = 4;
+inline constexpr int kPatternCellSize = 24;
+// The window's first inside cell, in pixels.
+inline constexpr int kPatternChooserX = 8 * (kPatternChooserCol + 1);
+inline constexpr int kPatternChooserY = 8 * (kPatternChooserRow + 1);
+inline constexpr ScreenBox kPatternGridLines{
+    kPatternChooserX, kPatternChooserY + 16,
+    kPatternChooserX + (kPatternColumns * kPatternCellSize),
+    kPatternChooserY + 16 + (kPatternRows * kPatternCellSize)};
+// A press strictly inside the outer lines chooses the cell under it (PatternCellAt); one on an
+// inner line counts for the cell to its right or below it.
+inline constexpr ScreenBox kPatternGridClick{kPatternGridLines.x1 + 1, kPatternGridLines.y1 + 1,
+                                             kPatternGridLines.x2 - 1, kPatternGridLines.y2 - 1};
+inline constexpr int PatternCellAt(int x, int y) {
+  return kPatternColumns * ((y - kPatternGridLines.y1) / kPatternCellSize) +
+         (x - kPatternGridLines.x1) / kPatternCellSize + 1;
+}
+// The top-left pixel of pattern n's picture, n = 1..48 row by row.
+inline constexpr int PatternPictureX(int n) {
+  return kPatternGridLines.x1 + 8 + kPatternCellSize * ((n - 1) % kPatternColumns);
+}
+inline constexpr int PatternPictureY(int n) {
+  return kPatternGridLines.y1 + 8 + kPatternCellSize * ((n - 1) / kPatternColumns);
+}
+// The selection box of the cell at column col and row row, both from 1: 19 pixels a side, 3
+// pixels inside the cell's lines.
+inline constexpr ScreenBox PatternSelectionBox(int col, int row) {
+  const int x = kPatternGridLines.x1 + kPatternCellSize * (col - 1) + 3;
+  const int y = kPatternGridLines.y1 + kPatternCellSize * (row - 1) + 3;
+  return {x, y, x + 18, y + 18};
+}
+
 }  // namespace sw

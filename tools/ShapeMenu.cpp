@@ -1,11 +1,12 @@
 #include "tools/ShapeMenu.h"
 
+#include "tools/PatternFill.h"
 #include "tools/Shapes.h"
 
 namespace sw {
 
 const CommandMenu& ShapeMenuCommands() {
-  // The pattern fills and the pattern files and editor are offered but do nothing yet.
+  // The pattern files and the pattern editor are offered but do nothing yet.
   static const CommandMenu menu{14,
                                 28,
                                 25,
@@ -14,11 +15,11 @@ const CommandMenu& ShapeMenuCommands() {
                                  {" [2] Make a Rectangle", MakeRectangle},
                                  {" [3] Make an Elipse", MakeEllipse},
                                  {" [4] Solid Color Fill", SolidColorFill},
-                                 {" [5] User Pattern Fill"},
+                                 {" [5] User Pattern Fill", UserPatternFill},
                                  {" [6] Load Fill Patterns"},
                                  {" [7] Save Fill Patterns"},
                                  {" [8] Create Fill Patterns"},
-                                 {" [9] S. W. Pattern Fill"}}};
+                                 {" [9] S. W. Pattern Fill", LibraryPatternFill}}};
   return menu;
 }
 

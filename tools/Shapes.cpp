@@ -12,8 +12,6 @@
 
 namespace sw {
 
-namespace {
-
 // A point pick behind its prompt; true when the user chose a point.
 bool AskPoint(Editor& editor, std::string_view prompt) {
   ShowPrompt(editor, {prompt});
@@ -37,8 +35,6 @@ void EndFrameDrawing(Editor& editor) {
   RefreshEditGrid(editor);
   ShowDrawMode(editor);
 }
-
-}  // namespace
 
 // A radius point further above or below the centre than beside it means a vertical radius. The
 // screen's aspect makes the vertical radius about three quarters of the horizontal one, so that
