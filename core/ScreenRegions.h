@@ -101,6 +101,17 @@ inline constexpr int kColorButtonY = 136;
 inline constexpr ScreenBox kColorDownClick{399, 134, 425, 147};
 inline constexpr ScreenBox kColorUpClick{573, 134, 601, 147};
 
+// The palette's whole region: the swatches, the colour marker and the "[<]" and "[>]" buttons.
+// While a block is cut or copied the buffer box stands in its place.
+inline constexpr ScreenBox kPaletteRegion{364, 135, 636, 193};
+// The buffer box: its outline round the first three swatches' place, its label at text rows 18
+// and 19 from column 47, and the buffer's picture with its top-left at (367,159).
+inline constexpr ScreenBox kBufferBoxLines{364, 156, 417, 193};
+inline constexpr int kBufferLabelRow = 18;
+inline constexpr int kBufferLabelCol = 47;
+inline constexpr int kBufferPictureX = 367;
+inline constexpr int kBufferPictureY = 159;
+
 // The button bar under the prompt area: an image of 336 x 9 pixels at (300,104).
 inline constexpr ScreenBox kButtonBar{300, 104, 635, 112};
 // The row where a press counts as one on the button bar, and its buttons by x.
@@ -114,6 +125,11 @@ inline constexpr ScreenBox kEraseFrameButton{600, 104, 631, 111};
 // The prompt area: text rows from PromptRow, columns from PromptCol, down to y 103.
 inline constexpr ScreenBox PromptArea(int promptCol, int promptRow) {
   return {8 * promptCol - 8, 8 * promptRow - 8, 639, 103};
+}
+// A text of `length` characters as echoed on the prompt's second line after its ">", from the
+// column after PromptCol: its cells, with one pixel column and row of the next cells.
+inline constexpr ScreenBox PromptTextImage(int promptCol, int promptRow, int length) {
+  return {8 * promptCol, 8 * promptRow + 8, 8 * (promptCol + length), 8 * promptRow + 16};
 }
 
 // The storage area: 12 x 4 slots of 52 x 36 pixels inside grid lines at x = 53m and

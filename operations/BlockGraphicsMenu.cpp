@@ -1,17 +1,19 @@
 #include "operations/BlockGraphicsMenu.h"
 
+#include "operations/BlockGraphics.h"
+#include "operations/BlockText.h"
+
 namespace sw {
 
 const CommandMenu& BlockGraphicsMenuCommands() {
-  // The block commands are offered but do nothing yet.
   static const CommandMenu menu{54,
                                 27,
                                 15,
                                 " BLOCK GRAPHIC FUNCTIONS ",
-                                {{" [1] Block Erase"},
-                                 {" [2] Cut and Paste"},
-                                 {" [3] Copy and Stamp"},
-                                 {" [4] Add Text Characters"}}};
+                                {{" [1] Block Erase", BlockErase},
+                                 {" [2] Cut and Paste", CutAndPaste},
+                                 {" [3] Copy and Stamp", CopyAndStamp},
+                                 {" [4] Add Text Characters", AddTextCharacters}}};
   return menu;
 }
 
