@@ -9,7 +9,7 @@
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "operations/BlockPlacement.h"
-#include "shell/Startup.h"
+#include "shell/Initialise.h"
 
 namespace {
 

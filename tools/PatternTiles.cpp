@@ -4,6 +4,7 @@
 
 #include "core/Cursor.h"
 #include "core/ScreenRegions.h"
+#include "screen/ScreenText.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
