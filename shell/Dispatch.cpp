@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Cursor.h"
+#include "core/DragPaint.h"
 #include "core/FrameStore.h"
 #include "files/DiskMenu.h"
 #include "operations/FrameMenus.h"
@@ -144,7 +145,7 @@ void HandleKey(Editor& editor) {
 }
 
 // Only the position of each button's last press counts, so several presses between two passes
-// act once and a held button does not drag.
+// act once; only the left button held in the edit grid drags, painting dots.
 void HandleMouse(Editor& editor) {
   const ButtonPress right = ButtonPresses(editor, 1);
   if (right.presses > 0 && InEditGrid(editor, right.x, right.y)) {
@@ -159,6 +160,7 @@ void HandleMouse(Editor& editor) {
     MoveCursorToPixel(editor, x, y);
     if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
       DrawAtCursor(editor);
+      PaintWhileDragging(editor);
     }
   } else if (x > 364 && x < 636 && y > 156 && y < 193) {
     SetCurrentColor(editor, (x - 364) / 17);
