@@ -15,11 +15,6 @@ namespace {
 // repeats are taken only into an empty queue, so it is long enough that typing never overflows it:
 // at fifteen keys a second it holds some seventeen seconds of typing.
 constexpr std::size_t kKeyQueueLength = 256;
-// A wait reads the clock once to fix its end and then polls it, and the tick that ends one wait
-// is where the next one starts. So two reads of a tick come free (the one that sees it begin and
-// the one that starts the next wait); a third rests until the next tick, which keeps a polling
-// loop from spinning without making any wait a tick longer than the clock makes it.
-constexpr int kFreeReadsPerTick = 2;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
 // waiting loop, and may sleep until something happens.
 constexpr double kBusyPollGap = 0.002;
@@ -104,15 +99,13 @@ double SdlSession::ClockSeconds() {
   Pump();
   double now = LocalSecondsSinceMidnight();
   long long tick = TickAt(now);
-  if (tick == lastTick_ && readsThisTick_ >= kFreeReadsPerTick) {
+  if (pacer_.ShouldRest(tick)) {
     // Nothing a caller waits for can change before the next tick, unless an event comes.
     Wait(TickStart(tick + 1) - now);
     now = LocalSecondsSinceMidnight();
     tick = TickAt(now);
   }
-  if (tick != lastTick_) readsThisTick_ = 0;
-  ++readsThisTick_;
-  lastTick_ = tick;
+  pacer_.Answered(tick);
   return TickStart(tick);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Input.h"
 #include "screen/Screen.h"
+#include "window/SdlClock.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
 #include "window/SdlWindow.h"
@@ -67,8 +68,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   bool shownSincePresent_ = false;
   bool systemCursorShown_ = true;
 
-  long long lastTick_ = -1;
-  int readsThisTick_ = 0;
+  TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once
   bool closeRequested_ = false;  // and the editor has not taken that request yet
 };
