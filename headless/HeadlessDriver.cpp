@@ -3,10 +3,31 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sw {
 
 namespace {
+
+// The pixels of the straight line from one point to another, both ends included.
+std::vector<std::pair<int, int>> LinePixels(int x1, int y1, int x2, int y2) {
+  std::vector<std::pair<int, int>> pixels{{x1, y1}};
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  for (int error = dx + dy; x1 != x2 || y1 != y2;) {
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+    pixels.emplace_back(x1, y1);
+  }
+  return pixels;
+}
 
 constexpr long long kMicroseconds = 1000000;
 constexpr long long kDay = 86400 * kMicroseconds;
@@ -129,11 +150,24 @@ void HeadlessDriver::Step() {
     }
     const ScriptCommand& command = script_[next_];
     if (command.op == ScriptOp::Key) {
-      pending_ = Pending{command.key};
+      pending_ = Pending{};
+      pending_->key = command.key;
     } else if (command.op == ScriptOp::Click) {
       const auto& a = command.args;
-      pending_ = Pending{"", static_cast<int>(a[3]), static_cast<int>(a[0]), static_cast<int>(a[1]),
-                         static_cast<int>(a[2])};
+      pending_ = Pending{};
+      pending_->button = static_cast<int>(a[3]);
+      pending_->presses = static_cast<int>(a[0]);
+      pending_->x = static_cast<int>(a[1]);
+      pending_->y = static_cast<int>(a[2]);
+    } else if (command.op == ScriptOp::Drag) {
+      const auto& a = command.args;
+      const int x1 = static_cast<int>(a[0]), y1 = static_cast<int>(a[1]);
+      pending_ = Pending{};
+      pending_->button = static_cast<int>(a[4]);
+      pending_->presses = 1;
+      pending_->x = x1;
+      pending_->y = y1;
+      pending_->path = LinePixels(x1, y1, static_cast<int>(a[2]), static_cast<int>(a[3]));
     } else if (command.op == ScriptOp::Wait) {
       waitUntil_ = elapsed_ + command.args[0];
     } else {
@@ -152,9 +186,20 @@ void HeadlessDriver::Step() {
   stepping_ = false;
 }
 
+void HeadlessDriver::MoveDrag() {
+  if (!pending_ || !pending_->held) return;
+  if (pending_->along + 1 < pending_->path.size()) {
+    pointerAt_ = pending_->path[++pending_->along];
+    return;
+  }
+  pending_.reset();
+  idlePolls_ = 0;
+}
+
 std::string HeadlessDriver::ReadKey() {
   if (!Advance(kInputPoll)) return "";
   Step();
+  MoveDrag();
   if (!pending_) {
     ++idlePolls_;
     Step();
@@ -191,14 +236,31 @@ ButtonPress HeadlessDriver::QueryButton(int button) {
   Step();
   ButtonPress& last = lastPress_[static_cast<std::size_t>(button)];
   ButtonPress result{0, 0, last.x, last.y};
-  if (pending_ && pending_->key.empty() && pending_->button == button) {
+  if (pending_ && pending_->held) {
+    result.down = pending_->button == button ? 1 : 0;
+    MoveDrag();
+  } else if (pending_ && pending_->key.empty() && pending_->button == button) {
     result.presses = pending_->presses;
     result.x = last.x = pending_->x;
     result.y = last.y = pending_->y;
-    pending_.reset();
+    pointerAt_ = {pending_->x, pending_->y};
+    if (pending_->path.empty()) {
+      pending_.reset();
+    } else {
+      pending_->held = true;
+      result.down = 1;
+    }
     idlePolls_ = 0;
   }
   return result;
+}
+
+PointerStatus HeadlessDriver::QueryPointer() {
+  if (!Advance(kInputPoll)) return {};
+  Step();
+  MoveDrag();
+  const int held = pending_ && pending_->held ? 1 << pending_->button : 0;
+  return {held, pointerAt_.first, pointerAt_.second};
 }
 
 double HeadlessDriver::ClockSeconds() {

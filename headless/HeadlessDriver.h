@@ -28,7 +28,10 @@ inline constexpr int kOutOfTime = 3;
 // every ReadKey, QueryButton and ClockSeconds call moves the script on as far as it can go.
 //
 // Input is handed over one command at a time: a key is queued when the one before was taken by
-// ReadKey, a click when the one before was reported by a query of its button. Checks, snaps and
+// ReadKey, a click when the one before was reported by a query of its button. A drag is a press
+// reported like a click; then the button stays down while every input poll (key, button or
+// pointer) moves the pointer one pixel along the line, and the poll after the last pixel lets the
+// button go. Checks, snaps and
 // later set-up commands wait until the editor has settled: it has polled ReadKey twice in a row
 // with nothing queued and no input taken in between. When the script is done, or a check fails,
 // or the virtual time runs out, the driver calls `finish` with the exit status. That call may come
@@ -66,6 +69,7 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   void ShowPointer() override;
   void HidePointer() override;
   ButtonPress QueryButton(int button) override;
+  PointerStatus QueryPointer() override;
   double ClockSeconds() override;
   void Beep() override { ++beeps_; }
 
@@ -76,11 +80,18 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
     int presses = 0;
     int x = 0;
     int y = 0;
+    // A drag: the pixels from the press to the release, and how far along them the pointer is
+    // once the press has been taken (`held`).
+    std::vector<std::pair<int, int>> path;
+    std::size_t along = 0;
+    bool held = false;
   };
 
   // Moves virtual time on; false (after finishing with status 3) once the limit is passed.
   bool Advance(long long microseconds);
   void Step();
+  // A held drag moves on one pixel, or lets the button go after the last one.
+  void MoveDrag();
   void End(int status);
   void Report(const ScriptCommand& command, const ScriptResult& result);
 
@@ -106,6 +117,7 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   int beeps_ = 0;
   int pointer_ = -1;  // the driver's show counter: the pointer is visible at 0
   std::array<ButtonPress, 2> lastPress_{};
+  std::pair<int, int> pointerAt_{kScreenWidth / 2, kScreenHeight / 2};
 };
 
 }  // namespace sw

@@ -17,7 +17,7 @@ bool IsSetUp(ScriptOp op) {
 }
 
 bool IsInput(ScriptOp op) {
-  return op == ScriptOp::Key || op == ScriptOp::Click;
+  return op == ScriptOp::Key || op == ScriptOp::Click || op == ScriptOp::Drag;
 }
 
 namespace {
@@ -184,6 +184,11 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
     const long long count = n ? number(1, 1, 1000, "the count") : 1;
     add(ScriptOp::Click).args = {count, number(1 + n, 0, kMaxX, "X"), number(2 + n, 0, kMaxY, "Y"),
                                  Button(words, 3 + n)};
+  } else if (verb == "drag") {
+    Count(words, 4, 5);
+    add(ScriptOp::Drag).args = {number(1, 0, kMaxX, "X1"), number(2, 0, kMaxY, "Y1"),
+                                number(3, 0, kMaxX, "X2"), number(4, 0, kMaxY, "Y2"),
+                                Button(words, 5)};
   } else if (verb == "wait") {
     Count(words, 1, 1);
     double seconds = -1;

@@ -13,6 +13,7 @@ namespace sw {
 enum class ScriptOp {
   Key,              // key, type: `key` is what ReadKey gives
   Click,            // click, clicks: args = count, x, y, button (0 left, 1 right)
+  Drag,             // args = x1, y1, x2, y2, button
   Wait,             // args = virtual microseconds
   Snap,             // path = the PNG file
   Dump,             // path = the dump file

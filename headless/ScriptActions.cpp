@@ -264,6 +264,7 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
       return Set(command, context.hooks);
     case ScriptOp::Key:
     case ScriptOp::Click:
+    case ScriptOp::Drag:
     case ScriptOp::Wait:
       break;
   }

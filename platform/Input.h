@@ -25,8 +25,18 @@ struct ButtonPress {
   int y = 0;
 };
 
-// The mouse driver's four functions: reset (0), show the pointer (1), hide it (2) and button press
-// information (5) for button 0 (left) or 1 (right). Each query resets that button's count.
+// What the mouse driver tells of the pointer at this moment.
+struct PointerStatus {
+  int buttons = 0;  // bit 0 while the left button is held, bit 1 the right
+  int x = 0;        // screen pixel under the pointer
+  int y = 0;
+};
+
+// The mouse driver's functions: reset (0), show the pointer (1), hide it (2), button press
+// information (5) for button 0 (left) or 1 (right), and the buttons held and the pointer's
+// position now (3), which painting by dragging follows. Each press query resets that button's
+// count; a status query changes nothing. A platform that cannot follow the pointer reports no
+// button held, so a drag ends where it began.
 class Mouse {
  public:
   virtual ~Mouse() = default;
@@ -34,6 +44,7 @@ class Mouse {
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
   virtual ButtonPress QueryButton(int button) = 0;
+  virtual PointerStatus QueryPointer() { return {}; }
 };
 
 // Seconds since midnight, advancing in ticks about 18.2 times a second. An implementation may

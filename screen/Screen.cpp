@@ -55,6 +55,12 @@ int Screen::GetPixel(int x, int y) const {
   return Attribute(static_cast<int>(ax), static_cast<int>(ay));
 }
 
+void Screen::Drew(long long x, long long y, long long width, long long height) {
+  ++revision_;
+  drawn_.Add({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+              static_cast<int>(height)});
+}
+
 void Screen::Plot(int x, int y, int colour) {
   PlotWide(x, y, colour);
 }
@@ -66,7 +72,7 @@ void Screen::PlotWide(long long x, long long y, int colour) {
   uint8_t& pixel = pixels_[static_cast<std::size_t>(ay * kScreenWidth + ax)];
   if (pixel == colour) return;
   pixel = static_cast<uint8_t>(colour);
-  ++revision_;
+  Drew(ax, ay, 1, 1);
 }
 
 void Screen::SetViewport(int x1, int y1, int x2, int y2) {
@@ -106,13 +112,13 @@ void Screen::ClearRect(int x1, int y1, int x2, int y2) {
     changed = changed || std::any_of(row + left, row + right + 1, [](uint8_t p) { return p != 0; });
     std::memset(row + left, 0, static_cast<std::size_t>(right - left + 1));
   }
-  if (changed) ++revision_;
+  if (changed) Drew(left, top, right - left + 1, bottom - top + 1);
 }
 
 void Screen::ClearScreen() {
   if (std::any_of(pixels_.begin(), pixels_.end(), [](uint8_t p) { return p != 0; })) {
     std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
-    ++revision_;
+    Drew(0, 0, kScreenWidth, kScreenHeight);
   }
   cursorRow_ = 1;
   cursorCol_ = 1;

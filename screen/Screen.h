@@ -8,6 +8,7 @@
 
 #include "formats/FrameImage.h"
 #include "formats/IntArray.h"
+#include "screen/DrawnAreas.h"
 #include "screen/ScreenBox.h"
 
 namespace sw {
@@ -89,11 +90,16 @@ class Screen {
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
   // Changes whenever a pixel or a palette entry changes, so a presenter can skip unchanged frames.
   uint64_t Revision() const { return revision_; }
+  // The rectangles drawn since the presenter last forgot them (palette changes are not in them).
+  const DrawnAreas& Drawn() const { return drawn_; }
+  void ForgetDrawn() { drawn_.Clear(); }
   // The 0xRRGGBB of an EGA colour 0-63 (bits rgbRGB: a channel is 0xAA x primary + 0x55 x
   // secondary).
   static uint32_t EgaRgb(int colour);
 
  private:
+  // Records absolute pixels that changed.
+  void Drew(long long x, long long y, long long width, long long height);
   void Plot(int x, int y, int colour);                  // viewport-relative and clipped
   void PlotWide(long long x, long long y, int colour);  // the same, safe for any coordinate
   void DrawGlyph(int row, int col, uint8_t code);
@@ -116,6 +122,7 @@ class Screen {
   std::array<int, 16> palette_{};
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
+  DrawnAreas drawn_;
   // Scratch of the fills, kept between calls so that a fill allocates nothing.
   std::vector<uint8_t> fillMarks_;
   std::vector<std::pair<int, int>> fillSeeds_;

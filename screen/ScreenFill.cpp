@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "screen/Screen.h"
@@ -25,6 +26,7 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
     return fillMarks_[index] == 0 && pixels_[index] != border;
   };
   bool changed = false;
+  int drawnLeft = viewX2_, drawnRight = viewX1_, drawnTop = viewY2_, drawnBottom = viewY1_;
   while (!fillSeeds_.empty()) {
     const auto [seedX, row] = fillSeeds_.back();
     fillSeeds_.pop_back();
@@ -35,6 +37,10 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
     int right = seedX;
     while (right < viewX2_ && open(right + 1, row))
       ++right;
+    drawnLeft = std::min(drawnLeft, left);
+    drawnRight = std::max(drawnRight, right);
+    drawnTop = std::min(drawnTop, row);
+    drawnBottom = std::max(drawnBottom, row);
     for (int px = left; px <= right; ++px) {
       const std::size_t index = pixelIndex(px, row);
       fillMarks_[index] = 1;
@@ -53,7 +59,7 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
       }
     }
   }
-  if (changed) ++revision_;
+  if (changed) Drew(drawnLeft, drawnTop, drawnRight - drawnLeft + 1, drawnBottom - drawnTop + 1);
 }
 
 void Screen::FloodFill(int x, int y, int fill, int border) {

@@ -100,7 +100,7 @@ bool Screen::PutImage(int x, int y, const IntArray& array, int index, PutAction 
       Store(pixels + 8 * group, after, count);
     }
   }
-  if (changed) ++revision_;
+  if (changed) Drew(left, top, width, height);
   return true;
 }
 

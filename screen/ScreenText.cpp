@@ -97,7 +97,7 @@ void Screen::DrawGlyph(int row, int col, uint8_t code) {
     changed = changed || screen_bits::Load(pixels, 8) != after;
     screen_bits::Store(pixels, after, 8);
   }
-  if (changed) ++revision_;
+  if (changed) Drew((col - 1) * 8, (row - 1) * height, 8, height);
 }
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 
 #include "core/CommandMenu.h"
 #include "core/Cursor.h"
+#include "core/DragPaint.h"
 #include "core/FrameStore.h"
 #include "core/ModeMenu.h"
 #include "core/ScreenRegions.h"
@@ -123,7 +124,7 @@ void HandleKey(Editor& editor) {
 }
 
 // Only the position of each button's last press counts, so several presses between two passes
-// act once and a held button does not drag.
+// act once; only the left button held in the edit grid drags, painting dots.
 void HandleMouse(Editor& editor) {
   const ButtonPress right = ButtonPresses(editor, 1);
   if (right.presses > 0 && InEditGrid(editor, right.x, right.y)) {
@@ -138,6 +139,7 @@ void HandleMouse(Editor& editor) {
     MoveCursorToPixel(editor, x, y);
     if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
       DrawAtCursor(editor);
+      PaintWhileDragging(editor);
     }
   } else if (kPaletteClick.Contains(x, y)) {
     SetCurrentColor(editor, SwatchAt(x));

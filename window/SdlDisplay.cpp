@@ -1,7 +1,7 @@
 #include "window/SdlDisplay.h"
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace sw {
 
@@ -15,15 +15,14 @@ ScreenRect PointerArea(const PointerView& pointer) {
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(SDL_Window* window, const Screen& screen)
-    : window_(window), screen_(screen), shown_(screen.Pixels().size(), 0) {}
+SdlDisplay::SdlDisplay(SDL_Window* window, Screen& screen) : window_(window), screen_(screen) {}
 
 SdlDisplay::~SdlDisplay() {
   if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
 }
 
 bool SdlDisplay::Stale(const PointerView& pointer) const {
-  if (invalid_ || screen_.Revision() != shownRevision_) return true;
+  if (invalid_ || !screen_.Drawn().Empty()) return true;
   if (!(pointer == shownPointer_) && (pointer.visible || shownPointer_.visible)) return true;
   for (int attribute = 0; attribute < 16; ++attribute) {
     if (screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)]) {
@@ -61,42 +60,51 @@ void SdlDisplay::Present(const PointerView& pointer) {
   SDL_Surface* target = shadow_ != nullptr ? shadow_ : surface;
   if (target->format->BytesPerPixel != 4) return;
 
-  ScreenRect area;
   bool paletteChanged = false;
   for (int attribute = 0; attribute < 16; ++attribute) {
     paletteChanged |=
         screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)];
   }
+  // What to convert: the whole picture after a palette change, otherwise what was drawn and the
+  // pointer's old and new places.
+  std::vector<ScreenRect> areas;
   if (whole || paletteChanged) {
-    area = {0, 0, kScreenWidth, kScreenHeight};
+    areas.push_back({0, 0, kScreenWidth, kScreenHeight});
   } else {
-    area = ChangedArea(shown_, screen_.Pixels());
+    areas.assign(screen_.Drawn().begin(), screen_.Drawn().end());
     if (!(pointer == shownPointer_)) {
-      area = Union(area, Union(PointerArea(pointer), PointerArea(shownPointer_)));
+      areas.push_back(PointerArea(pointer));
+      areas.push_back(PointerArea(shownPointer_));
     }
   }
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  if (!area.Empty()) Draw(target, area, pointer);
+  std::vector<SDL_Rect> changed;
+  for (const ScreenRect& area : areas) {
+    if (area.Empty()) continue;
+    Draw(target, area, pointer);
+    const Span columns = OutputSpan(area.x, area.x + area.width, kScreenWidth, picture_.width);
+    const Span rows = OutputSpan(area.y, area.y + area.height, kScreenHeight, picture_.height);
+    const SDL_Rect rect{picture_.x + columns.first, picture_.y + rows.first,
+                        columns.last - columns.first, rows.last - rows.first};
+    if (rect.w > 0 && rect.h > 0) changed.push_back(rect);
+  }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (whole) changed.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
 
-  const Span columns = OutputSpan(area.x, area.x + area.width, kScreenWidth, picture_.width);
-  const Span rows = OutputSpan(area.y, area.y + area.height, kScreenHeight, picture_.height);
-  SDL_Rect changed{picture_.x + columns.first, picture_.y + rows.first,
-                   columns.last - columns.first, rows.last - rows.first};
-  if (whole) changed = {0, 0, surface->w, surface->h};
-  if (changed.w > 0 && changed.h > 0) {
-    if (target != surface) SDL_BlitSurface(target, &changed, surface, &changed);
-    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  if (!changed.empty()) {
+    for (SDL_Rect& rect : changed) {
+      if (target != surface) SDL_BlitSurface(target, &rect, surface, &rect);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
     ++presentedFrames_;
   }
 
-  shown_ = screen_.Pixels();
+  screen_.ForgetDrawn();
   for (int attribute = 0; attribute < 16; ++attribute) {
     shownPalette_[static_cast<std::size_t>(attribute)] = screen_.PaletteEntry(attribute);
   }
-  shownRevision_ = screen_.Revision();
   shownPointer_ = pointer;
   invalid_ = false;
 }

@@ -19,12 +19,13 @@ struct PointerView {
 };
 
 // Shows the screen in the window through the window's own framebuffer (no GPU path): each
-// presentation converts only the part of the picture that changed since the previous one, scales
-// it with nearest sampling and sends just that rectangle. The pointer is drawn into the window
-// only, never into screen memory.
+// presentation converts only the rectangles the screen reports drawn since the previous one (and
+// where the pointer was and is), scales them with nearest sampling and sends just those. Nothing
+// compares or copies the whole screen. The pointer is drawn into the window only, never into
+// screen memory.
 class SdlDisplay {
  public:
-  SdlDisplay(SDL_Window* window, const Screen& screen);
+  SdlDisplay(SDL_Window* window, Screen& screen);
   ~SdlDisplay();
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -48,7 +49,7 @@ class SdlDisplay {
   void ToOutput(int windowX, int windowY, int& outputX, int& outputY) const;
 
   SDL_Window* window_;
-  const Screen& screen_;
+  Screen& screen_;
   bool invalid_ = true;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
@@ -57,9 +58,7 @@ class SdlDisplay {
   std::vector<int> sourceRow_;     // per output row of the picture
   SDL_Surface* shadow_ = nullptr;  // used only when the window's pixels are not 32-bit
 
-  std::vector<uint8_t> shown_;  // the attributes the window shows
   std::array<int, 16> shownPalette_{};
-  uint64_t shownRevision_ = ~uint64_t{0};
   PointerView shownPointer_;
   long presentedFrames_ = 0;
 };

@@ -56,49 +56,6 @@ Span OutputSpan(int from, int to, int sourceLength, int outputLength) {
           FirstOutputFor(to, sourceLength, outputLength)};
 }
 
-ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int x1 = std::min(a.x, b.x);
-  const int y1 = std::min(a.y, b.y);
-  const int x2 = std::max(a.x + a.width, b.x + b.width);
-  const int y2 = std::max(a.y + a.height, b.y + b.height);
-  return {x1, y1, x2 - x1, y2 - y1};
-}
-
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-  const int x1 = std::max(a.x, b.x);
-  const int y1 = std::max(a.y, b.y);
-  const int x2 = std::min(a.x + a.width, b.x + b.width);
-  const int y2 = std::min(a.y + a.height, b.y + b.height);
-  if (x2 <= x1 || y2 <= y1) return {};
-  return {x1, y1, x2 - x1, y2 - y1};
-}
-
-ScreenRect ChangedArea(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
-  assert(before.size() == after.size());
-  assert(after.size() == static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* a = before.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    const uint8_t* b = after.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    // Whole rows compare fast; only a row that differs is searched for its ends.
-    if (std::memcmp(a, b, kScreenWidth) == 0) continue;
-    top = std::min(top, y);
-    bottom = y;
-    int first = 0;
-    while (a[first] == b[first])
-      ++first;
-    int last = kScreenWidth - 1;
-    while (a[last] == b[last])
-      --last;
-    left = std::min(left, first);
-    right = std::max(right, last);
-  }
-  if (bottom < 0) return {};
-  return {left, top, right - left + 1, bottom - top + 1};
-}
-
 namespace {
 
 // Drawn for a screen whose pixels are about 1.37 times as tall as wide, so it is shorter than a

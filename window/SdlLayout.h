@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "screen/ScreenRect.h"
 
 namespace sw {
 
@@ -32,19 +31,6 @@ struct Span {
   int last = 0;
 };
 Span OutputSpan(int from, int to, int sourceLength, int outputLength);
-
-// A rectangle of screen pixels, half open; empty when width or height is 0.
-struct ScreenRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool Empty() const { return width <= 0 || height <= 0; }
-};
-ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
-// The smallest rectangle holding every pixel where two 640 x 350 attribute pictures differ.
-ScreenRect ChangedArea(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
 
 // The arrow pointer in screen pixels: 'X' outline (black), 'W' body (white), '.' clear. Its hot
 // spot is the top-left pixel.

@@ -11,8 +11,10 @@ namespace sw {
 
 namespace {
 
-// The BIOS keyboard buffer holds 15 keys; keys typed beyond that are lost, as they were there.
-constexpr std::size_t kKeyQueueLength = 15;
+// Keys pressed while the editor is busy wait here. Only fresh presses fill it, since a held key's
+// repeats are taken only into an empty queue, so it is long enough that typing never overflows it:
+// at fifteen keys a second it holds some seventeen seconds of typing.
+constexpr std::size_t kKeyQueueLength = 256;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
 // waiting loop, and may sleep until something happens.
 constexpr double kBusyPollGap = 0.002;
@@ -83,17 +85,27 @@ ButtonPress SdlSession::QueryButton(int button) {
   return press;
 }
 
+PointerStatus SdlSession::QueryPointer() {
+  Pump();
+  // A loop that follows the pointer asks again at once; it is woken by the next event instead.
+  if (lastPointerQuery_ >= 0 && SteadySeconds() - lastPointerQuery_ < kBusyPollGap) {
+    Wait(kLongestKeyWait);
+  }
+  lastPointerQuery_ = SteadySeconds();
+  return {(buttons_[0].down ? 1 : 0) | (buttons_[1].down ? 2 : 0), pointer_.x, pointer_.y};
+}
+
 double SdlSession::ClockSeconds() {
   Pump();
   double now = LocalSecondsSinceMidnight();
   long long tick = TickAt(now);
-  if (tick == lastTick_) {
+  if (pacer_.ShouldRest(tick)) {
     // Nothing a caller waits for can change before the next tick, unless an event comes.
     Wait(TickStart(tick + 1) - now);
     now = LocalSecondsSinceMidnight();
     tick = TickAt(now);
   }
-  lastTick_ = tick;
+  pacer_.Answered(tick);
   return TickStart(tick);
 }
 
@@ -155,8 +167,10 @@ void SdlSession::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       break;
     case SDL_TEXTINPUT:
+      // The text of a held key comes after its repeated key-down event.
       for (char c : DosTextFor(event.text.text))
-        Queue(std::string(1, c));
+        Queue(std::string(1, c), textRepeats_);
+      textRepeats_ = false;
       break;
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y);
@@ -189,11 +203,16 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
     }
     return;
   }
+  const bool repeated = key.repeat != 0;
+  textRepeats_ = repeated;
   const std::string dos = DosKeyFor(code, key.keysym.mod);
-  if (!dos.empty()) Queue(dos);
+  if (!dos.empty()) Queue(dos, repeated);
 }
 
-void SdlSession::Queue(const std::string& key) {
+void SdlSession::Queue(const std::string& key, bool repeated) {
+  // A held key repeats faster than a busy editor takes keys; queued only into an empty queue, its
+  // repeats never pile up, so it stops as soon as it is let go.
+  if (repeated && !keys_.empty()) return;
   if (keys_.size() < kKeyQueueLength) keys_.push_back(key);
 }
 

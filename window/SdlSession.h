@@ -8,6 +8,7 @@
 
 #include "platform/Input.h"
 #include "screen/Screen.h"
+#include "window/SdlClock.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
 #include "window/SdlWindow.h"
@@ -29,6 +30,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   void ShowPointer() override;
   void HidePointer() override;
   ButtonPress QueryButton(int button) override;
+  PointerStatus QueryPointer() override;
 
   double ClockSeconds() override;
 
@@ -36,7 +38,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   void Pump();
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
-  void Queue(const std::string& key);
+  void Queue(const std::string& key, bool repeated);
   void MovePointer(int windowX, int windowY);
   void PresentIfDue(double now);
   // Sleeps until an event comes or `seconds` pass, waking early for a presentation that is due.
@@ -52,6 +54,8 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
 
   std::deque<std::string> keys_;
   double lastEmptyRead_ = -1;
+  bool textRepeats_ = false;  // the last key-down was a repeat, so its text is one too
+  double lastPointerQuery_ = -1;
 
   struct Button {
     bool down = false;
@@ -64,7 +68,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   bool shownSincePresent_ = false;
   bool systemCursorShown_ = true;
 
-  long long lastTick_ = -1;
+  TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once
   bool closeRequested_ = false;  // and the editor has not taken that request yet
 };

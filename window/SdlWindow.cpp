@@ -72,7 +72,9 @@ int RunWindowWithStats(const PlatformOptions& options, const std::string& dataFo
     SDL_Quit();
     return 1;
   }
-  SDL_SetWindowMinimumSize(window, kPictureWidth / 4, kPictureHeight / 4);
+  // Smaller than this, nearest sampling would drop whole rows or columns of the screen, and with
+  // them the one-pixel lines of the main screen.
+  SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
   SDL_StartTextInput();
 
   int status = 0;

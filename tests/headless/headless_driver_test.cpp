@@ -129,6 +129,45 @@ TEST_F(HeadlessDriverTest, DeliversInputOneAtATime) {
   EXPECT_EQ(ends_, std::vector<int>{kScriptPassed});
 }
 
+TEST_F(HeadlessDriverTest, ADragPressesMovesOnePixelAPollAndReleases) {
+  HeadlessDriver& driver = Start("drag 10 20 13 22\nkey A\n");
+  // Until the press is taken, the pointer follows nothing and no button is held.
+  EXPECT_EQ(driver.QueryPointer().buttons, 0);
+  EXPECT_EQ(driver.QueryButton(1).presses, 0);
+  const ButtonPress press = driver.QueryButton(0);
+  EXPECT_EQ(press.presses, 1);
+  EXPECT_EQ(press.x, 10);
+  EXPECT_EQ(press.y, 20);
+  EXPECT_EQ(press.down, 1);
+  // The straight line from (10, 20) to (13, 22), a pixel a poll, with the left button held.
+  const int line[][2] = {{11, 21}, {12, 21}, {13, 22}};
+  for (const auto& pixel : line) {
+    const PointerStatus status = driver.QueryPointer();
+    EXPECT_EQ(status.buttons, 1);
+    EXPECT_EQ(status.x, pixel[0]);
+    EXPECT_EQ(status.y, pixel[1]);
+  }
+  const PointerStatus released = driver.QueryPointer();
+  EXPECT_EQ(released.buttons, 0);
+  EXPECT_EQ(released.x, 13);
+  EXPECT_EQ(released.y, 22);
+  EXPECT_EQ(driver.QueryButton(0).presses, 0);
+  EXPECT_EQ(driver.ReadKey(), "A");
+}
+
+TEST_F(HeadlessDriverTest, ADragNobodyFollowsStillEndsWhileTheEditorPollsKeys) {
+  HeadlessDriver& driver = Start("drag 0 0 2 0 right\nkey A\n");
+  EXPECT_EQ(driver.QueryButton(1).presses, 1);
+  // Every poll moves the pointer on, whichever the editor makes.
+  EXPECT_EQ(driver.QueryButton(1).down, 1);
+  const PointerStatus last = driver.QueryPointer();
+  EXPECT_EQ(last.buttons, 2);
+  EXPECT_EQ(last.x, 2);
+  // The last pixel was reached: the next poll lets go, and the key after the drag can come in it.
+  EXPECT_EQ(driver.ReadKey(), "A");
+  EXPECT_EQ(driver.QueryButton(1).down, 0);
+}
+
 TEST_F(HeadlessDriverTest, WaitLetsVirtualTimePassBeforeTheNextCommand) {
   HeadlessDriver& driver = Start("key A\nwait 1.5\nkey B\n");
   EXPECT_EQ(driver.ReadKey(), "A");

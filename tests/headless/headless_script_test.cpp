@@ -36,6 +36,9 @@ TEST(HeadlessScript, RefusesBadLines) {
       {"click 10 10 middle", "the button is left or right"},
       {"click ten 10", "X is not a number"},
       {"clicks 0 10 10", "the count must be 1 to 1000"},
+      {"drag 1 2 3", "takes 4 to 5 arguments"},
+      {"drag 1 2 3 350", "Y2 must be 0 to 349"},
+      {"drag 1 2 3 4 middle", "the button is left or right"},
       {"wait -1", "the wait is 0 to 86400 seconds"},
       {"wait soon", "the wait is 0 to 86400 seconds"},
       {"snap", "takes 1 argument"},
@@ -128,23 +131,26 @@ TEST(HeadlessScript, ReadsArguments) {
       "  # indented comment\n"
       "clicks 3 100 200 right\n"
       "click 5 6\n"
+      "drag 7 8 9 10 right\n"
       "wait 0.25\n"
       "expect-text 3 39 \"\xE2\x95\x94\"Dot\" mode\"\n"
       "expect-bytes sub\\A.SW 0x10 FD00 01\n"
       "free-bytes d: 779\n");
-  ASSERT_EQ(commands.size(), 6u);
+  ASSERT_EQ(commands.size(), 7u);
   EXPECT_EQ(commands[0].op, ScriptOp::Click);
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[0].args, (std::vector<long long>{3, 100, 200, 1}));
   EXPECT_EQ(commands[1].args, (std::vector<long long>{1, 5, 6, 0}));
-  EXPECT_EQ(commands[2].args, (std::vector<long long>{250000}));
-  EXPECT_EQ(commands[3].text, "\xE2\x95\x94\"Dot\" mode");
-  EXPECT_EQ(commands[3].args, (std::vector<long long>{3, 39}));
-  EXPECT_EQ(commands[4].path, "sub/A.SW");
-  EXPECT_EQ(commands[4].args, (std::vector<long long>{16}));
-  EXPECT_EQ(commands[4].bytes, (std::vector<uint8_t>{0xFD, 0x00, 0x01}));
-  EXPECT_EQ(commands[5].text, "D");
-  EXPECT_EQ(commands[5].args, (std::vector<long long>{779}));
+  EXPECT_EQ(commands[2].op, ScriptOp::Drag);
+  EXPECT_EQ(commands[2].args, (std::vector<long long>{7, 8, 9, 10, 1}));
+  EXPECT_EQ(commands[3].args, (std::vector<long long>{250000}));
+  EXPECT_EQ(commands[4].text, "\xE2\x95\x94\"Dot\" mode");
+  EXPECT_EQ(commands[4].args, (std::vector<long long>{3, 39}));
+  EXPECT_EQ(commands[5].path, "sub/A.SW");
+  EXPECT_EQ(commands[5].args, (std::vector<long long>{16}));
+  EXPECT_EQ(commands[5].bytes, (std::vector<uint8_t>{0xFD, 0x00, 0x01}));
+  EXPECT_EQ(commands[6].text, "D");
+  EXPECT_EQ(commands[6].args, (std::vector<long long>{779}));
 }
 
 }  // namespace

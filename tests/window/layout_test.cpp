@@ -73,24 +73,6 @@ TEST(OutputSpan, CoversExactlyTheOutputPixelsThatShowTheSource) {
   }
 }
 
-TEST(ChangedArea, BoundsEveryDifferenceAndNothingMore) {
-  std::vector<uint8_t> before(kScreenWidth * kScreenHeight, 0);
-  std::vector<uint8_t> after = before;
-  EXPECT_TRUE(ChangedArea(before, after).Empty());
-  after[10 * kScreenWidth + 300] = 4;
-  after[12 * kScreenWidth + 296] = 1;
-  after[15 * kScreenWidth + 305] = 15;
-  const ScreenRect area = ChangedArea(before, after);
-  EXPECT_EQ(area.x, 296);
-  EXPECT_EQ(area.y, 10);
-  EXPECT_EQ(area.width, 10);
-  EXPECT_EQ(area.height, 6);
-  after[349 * kScreenWidth + 639] = 2;
-  const ScreenRect corner = ChangedArea(before, after);
-  EXPECT_EQ(corner.x + corner.width, kScreenWidth);
-  EXPECT_EQ(corner.y + corner.height, kScreenHeight);
-}
-
 TEST(ScreenRect, UnionAndIntersect) {
   const ScreenRect a{10, 10, 5, 5}, b{12, 20, 3, 2}, empty{};
   const ScreenRect u = Union(a, b);
