@@ -1,0 +1,27 @@
+#include "core/Palette.h"
+
+#include <algorithm>
+
+namespace sw {
+
+namespace {
+
+constexpr int kLastEgaColour = 63;
+
+}  // namespace
+
+void ApplyPaletteArray(Editor& editor) {
+  editor.screen.ApplyPalette(editor.PaletteArray);
+}
+
+void TakeOverPalette(Editor& editor, const std::array<int, 16>& palette) {
+  editor.PaletteArray = palette;
+  ApplyPaletteArray(editor);
+}
+
+bool HoldsEgaColours(const std::array<int, 16>& palette) {
+  return std::all_of(palette.begin(), palette.end(),
+                     [](int colour) { return colour >= 0 && colour <= kLastEgaColour; });
+}
+
+}  // namespace sw
