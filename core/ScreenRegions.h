@@ -112,6 +112,32 @@ inline constexpr int kBufferLabelCol = 47;
 inline constexpr int kBufferPictureX = 367;
 inline constexpr int kBufferPictureY = 159;
 
+// The window in which colour 15 is chosen: 31 x 26 cells from column 25, row 15. Its places
+// count from (X, Y) = (208, 128), eight pixels right of and below its first inside pixel. Its
+// "[<]" and "[>]" buttons are drawn at the top-left corners of their click boxes. A press beyond
+// kColor15Stay gives up.
+inline constexpr int kColor15WindowCol = 25;
+inline constexpr int kColor15WindowRow = 15;
+inline constexpr int kColor15WindowWidth = 31;
+inline constexpr int kColor15WindowHeight = 26;
+inline constexpr int kColor15X = 8 * (kColor15WindowCol + 1);
+inline constexpr int kColor15Y = 8 * (kColor15WindowRow + 1);
+inline constexpr ScreenBox kColor15Stay{kColor15X - 8, kColor15Y - 8,
+                                        kColor15X + 8 * (kColor15WindowWidth - 2) - 8,
+                                        kColor15Y + 8 * (kColor15WindowHeight - 2) - 16};
+inline constexpr ScreenBox kColor15DownClick{kColor15X + 31, kColor15Y - 2, kColor15X + 55,
+                                             kColor15Y + 10};
+inline constexpr ScreenBox kColor15UpClick{kColor15X + 167, kColor15Y - 2, kColor15X + 191,
+                                           kColor15Y + 10};
+// The preview box's lines, a press strictly inside them, and where its fill starts.
+inline constexpr ScreenBox kColor15PreviewLines{kColor15X + 65, kColor15Y - 7, kColor15X + 156,
+                                                kColor15Y + 16};
+inline constexpr ScreenBox kColor15PreviewClick{
+    kColor15PreviewLines.x1 + 1, kColor15PreviewLines.y1 + 1, kColor15PreviewLines.x2 - 1,
+    kColor15PreviewLines.y2 - 1};
+inline constexpr int kColor15PreviewSeedX = kColor15X + 80;
+inline constexpr int kColor15PreviewSeedY = kColor15Y + 8;
+
 // The button bar under the prompt area: an image of 336 x 9 pixels at (300,104).
 inline constexpr ScreenBox kButtonBar{300, 104, 635, 112};
 // The row where a press counts as one on the button bar, and its buttons by x.
