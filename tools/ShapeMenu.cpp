@@ -1,12 +1,13 @@
 #include "tools/ShapeMenu.h"
 
+#include "tools/PaletteFiles.h"
 #include "tools/PatternFill.h"
 #include "tools/Shapes.h"
 
 namespace sw {
 
 const CommandMenu& ShapeMenuCommands() {
-  // The pattern files and the pattern editor are offered but do nothing yet.
+  // The pattern editor is offered but does nothing yet.
   static const CommandMenu menu{14,
                                 28,
                                 25,
@@ -16,8 +17,8 @@ const CommandMenu& ShapeMenuCommands() {
                                  {" [3] Make an Elipse", MakeEllipse},
                                  {" [4] Solid Color Fill", SolidColorFill},
                                  {" [5] User Pattern Fill", UserPatternFill},
-                                 {" [6] Load Fill Patterns"},
-                                 {" [7] Save Fill Patterns"},
+                                 {" [6] Load Fill Patterns", LoadPatternFile},
+                                 {" [7] Save Fill Patterns", SavePatternFile},
                                  {" [8] Create Fill Patterns"},
                                  {" [9] S. W. Pattern Fill", LibraryPatternFill}}};
   return menu;
