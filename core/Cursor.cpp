@@ -229,4 +229,12 @@ void SetCurrentColor(Editor& editor, int colour) {
   editor.CurrentColor = colour;
 }
 
+void StepColourDown(Editor& editor) {
+  if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
+}
+
+void StepColourUp(Editor& editor) {
+  if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
+}
+
 }  // namespace sw

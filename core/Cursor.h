@@ -14,6 +14,9 @@ int PickPoint(Editor& editor);
 // The chosen colour 0-15 (also made CurrentColor), or -1 when the user aborted.
 int PickColor(Editor& editor);
 void SetCurrentColor(Editor& editor, int colour);
+// The "<" and ">" keys and buttons: one colour down or up, never past 0 or 15.
+void StepColourDown(Editor& editor);
+void StepColourUp(Editor& editor);
 
 // True when a press at screen pixel (x, y) lies on a cell of the edit grid.
 bool InEditGrid(const Editor& editor, int x, int y);

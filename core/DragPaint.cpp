@@ -74,4 +74,12 @@ void PaintWhileDragging(Editor& editor) {
   }
 }
 
+void DrawAtPress(Editor& editor, int x, int y) {
+  MoveCursorToPixel(editor, x, y);
+  if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
+    DrawAtCursor(editor);
+    PaintWhileDragging(editor);
+  }
+}
+
 }  // namespace sw

@@ -11,5 +11,8 @@ namespace sw {
 // quick stroke leaves no gaps. Returns when the button is let go. In the other modes it returns
 // at once.
 void PaintWhileDragging(Editor& editor);
+// A left press at (x, y) in the edit grid: the cursor goes to the cell under it, and when that
+// cell belongs to the frame it is drawn on as the drawing mode says, with the drag that follows.
+void DrawAtPress(Editor& editor, int x, int y);
 
 }  // namespace sw

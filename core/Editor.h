@@ -61,6 +61,10 @@ struct Editor : ToolkitState {
   int ChainLastX = 0;
   int ChainLastY = 0;
 
+  // 1 while the pattern edit mode's loop runs. The storage area is then the board of patterns,
+  // not a page, so the pages do not turn.
+  int PatternEditActive = 0;
+
   // Files.
   int ActiveFrameWarnings = 1;
   int ErrorFlag = 0;  // 0 none, 1 a guarded step failed, 2 a frame set failed its test drawing

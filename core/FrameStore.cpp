@@ -24,8 +24,11 @@ int SlotTableY(const Editor& editor, int slot) {
 }
 
 // Leaves page `from` and shows page `to`: the screen's storage area goes into the array of the page
-// left, and the array of the page shown gives up its picture, which is now on the screen.
+// left, and the array of the page shown gives up its picture, which is now on the screen. While
+// the pattern edit mode lasts nothing turns: the board would be filed away as a page, and leaving
+// the mode would put the page it kept over whichever page was then in view.
 void TurnPage(Editor& editor, int to) {
+  if (editor.PatternEditActive != 0) return;
   const int from = editor.CurrentPage;
   editor.CurrentPage = to;
   IntArray& left = Page(editor, from);

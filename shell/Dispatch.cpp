@@ -21,14 +21,6 @@
 namespace sw {
 namespace {
 
-void StepColourDown(Editor& editor) {
-  if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
-}
-
-void StepColourUp(Editor& editor) {
-  if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
-}
-
 void Quit(Editor& editor) {
   ConfirmExit(editor);
 }
@@ -136,11 +128,7 @@ void HandleMouse(Editor& editor) {
   const int x = left.x;
   const int y = left.y;
   if (InEditGrid(editor, x, y)) {
-    MoveCursorToPixel(editor, x, y);
-    if (editor.CursorX <= editor.FrameWidth && editor.CursorY <= editor.FrameHeight) {
-      DrawAtCursor(editor);
-      PaintWhileDragging(editor);
-    }
+    DrawAtPress(editor, x, y);
   } else if (kPaletteClick.Contains(x, y)) {
     SetCurrentColor(editor, SwatchAt(x));
   } else if (kActualSizeClick.Contains(x, y)) {

@@ -1,13 +1,13 @@
 #include "tools/ShapeMenu.h"
 
 #include "tools/PaletteFiles.h"
+#include "tools/PatternEditMode.h"
 #include "tools/PatternFill.h"
 #include "tools/Shapes.h"
 
 namespace sw {
 
 const CommandMenu& ShapeMenuCommands() {
-  // The pattern editor is offered but does nothing yet.
   static const CommandMenu menu{14,
                                 28,
                                 25,
@@ -19,7 +19,7 @@ const CommandMenu& ShapeMenuCommands() {
                                  {" [5] User Pattern Fill", UserPatternFill},
                                  {" [6] Load Fill Patterns", LoadPatternFile},
                                  {" [7] Save Fill Patterns", SavePatternFile},
-                                 {" [8] Create Fill Patterns"},
+                                 {" [8] Create Fill Patterns", CreateFillPatterns},
                                  {" [9] S. W. Pattern Fill", LibraryPatternFill}}};
   return menu;
 }
