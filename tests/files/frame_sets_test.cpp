@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenRegions.h"
 #include "files/FrameSets.h"
 #include "formats/FrameImage.h"
 #include "tests/files/FilesRig.h"
@@ -157,6 +158,95 @@ TEST_F(HandedOverSave, AFailedDescriptionWritesNoFrames) {
   EXPECT_TRUE(ShowsLines(files.keyboard.seen.back(), {{17, 26, " Unknown Save Failure"}}));
   EXPECT_EQ(editor.ErrorFlag, 1);
   EXPECT_EQ(editor.FilePath, "C:\\NOPE\\");
+}
+
+// A sequential save through the editor writes, frame after frame, the pixels its slots show: read
+// back from the file with the reader above, each frame draws what the screen held at its slot,
+// and the bits past a 13-pixel row stay 0 although the slots show colours there.
+TEST(SequentialSave, EachFrameInTheFileDrawsWhatItsSlotShowed) {
+  FilesRig files;
+  Editor& editor = *files.editor;
+  editor.FrameWidth = 13;
+  editor.FrameHeight = 7;
+  for (int k = 1; k <= 5; ++k) {
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x <= 13; ++x)
+        files.rig.screen.SetPixel(SlotX(k) + x, SlotY(k) + y, (k * 5 + x * 3 + y * 7) % 16);
+    }
+  }
+  // FIRST: Enter on slot 1; LAST: four steps right and Enter; then path, name and notice.
+  files.rig.Key("\r");
+  for (int step = 0; step < 4; ++step)
+    files.rig.Key(TestRig::Extended(77));
+  files.rig.Type("\rysprite\ry ");
+  ASSERT_TRUE(files.rig.Run([&] { SaveFrameSet(editor, 1, 0, 0, IntArray{}); }));
+  EXPECT_TRUE(files.rig.input.events.empty());
+
+  const std::vector<uint8_t> file = ReadAll(files.File("SPRITE"));
+  const int frameBytes = 4 + 4 * 2 * 7;
+  ASSERT_EQ(file.size(), 7u + 5 * frameBytes);
+  for (int k = 1; k <= 5; ++k) {
+    const int start = 7 + (k - 1) * frameBytes;
+    EXPECT_EQ(file[start], 13);
+    EXPECT_EQ(file[start + 2], 7);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 13; ++x) {
+        ASSERT_EQ(PixelInFile(file, start, x, y),
+                  files.rig.screen.GetPixel(SlotX(k) + x, SlotY(k) + y))
+            << "frame " << k << " at " << x << "," << y;
+      }
+      for (int plane = 0; plane < 4; ++plane)
+        EXPECT_EQ(file[start + 4 + (4 * y + plane) * 2 + 1] & 0x07, 0);
+    }
+  }
+}
+
+// The disk of the rig, counting the reads of one file.
+class CountingDisk : public DosDisk {
+ public:
+  CountingDisk(const std::filesystem::path& folder, std::string counted)
+      : DosDisk({{'C', folder}}, 'C', folder), counted_(std::move(counted)) {}
+  bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) override {
+    if (name == counted_) ++loads;
+    return DosDisk::LoadMemoryImage(name, destination, first);
+  }
+  int loads = 0;
+
+ private:
+  std::string counted_;
+};
+
+// Frames that fail their test draw are read again, ten times in all, before the set is called
+// corrupt; frames that pass are read once.
+TEST(LoadFrameSet, ReadsFailingFramesTenTimesAndGoodOnesOnce) {
+  for (const bool good : {false, true}) {
+    FilesRig files;
+    CountingDisk disk(files.rig.folder, "SET.FRM");
+    Services services{files.rig.screen, files.keyboard,    files.rig.mouse,
+                      files.rig.clock,  files.rig.speaker, disk};
+    Editor editor(services);
+    editor.FrameWidth = 8;
+    editor.FrameHeight = 8;
+    WriteBytes(files.File("SET.SET"),
+               MemoryImage({1,  0, 8, 0, 8,  0, 18, 0, 0,  0, 1,  0, 2,  0, 3,  0, 4,  0, 5,  0,
+                            20, 0, 7, 0, 56, 0, 57, 0, 58, 0, 59, 0, 60, 0, 61, 0, 62, 0, 63, 0}));
+    std::vector<uint8_t> frame(36, 0);
+    frame[0] = good ? 8 : 60;
+    frame[2] = 8;
+    WriteBytes(files.File("SET.FRM"), MemoryImage(frame));
+    // Path Yes; mask SET.FRM; Enter on it; Yes to " Load File:"; then a key for the corrupt box,
+    // or Esc at the pick of a good set.
+    files.rig.Type("ynset.frm\ry\ry");
+    files.rig.Key(good ? "\x1b" : " ");
+    ASSERT_TRUE(files.rig.Run([&] { LoadFrameSet(editor, 1); }));
+    EXPECT_TRUE(files.rig.input.events.empty());
+    EXPECT_EQ(disk.loads, good ? 1 : 10);
+    EXPECT_EQ(editor.ErrorFlag, good ? 0 : 2);
+    if (!good) {
+      EXPECT_TRUE(ShowsLines(files.keyboard.seen.back(), {{17, 26, " Bload Transfer Corrupt"}}));
+      EXPECT_EQ(files.rig.speaker.beeps, 0);
+    }
+  }
 }
 
 }  // namespace
