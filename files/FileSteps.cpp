@@ -13,13 +13,10 @@ namespace sw {
 
 namespace {
 
-// The view's copy is as large as the largest frame's picture and a little spare.
-constexpr int kViewArrayElements = 501;
-
 // What the file list covers and the main screen does not bring back by itself.
 struct SavedAreas {
   IntArray storage{kPageArraySize};
-  IntArray view{kViewArrayElements};
+  IntArray view{kViewCopyElements};
 };
 
 void SaveAreas(Editor& editor, SavedAreas& saved) {

@@ -8,6 +8,10 @@ namespace sw {
 
 // Steps that several file commands take in the same way.
 
+// The copy of the active frame that a file command keeps while it works: the largest frame's
+// picture and a little spare.
+inline constexpr int kViewCopyElements = 501;
+
 // False, after the drive's box, when the drive of FilePath does not answer, or when `needed`
 // bytes are not free on it.
 bool DriveIsReady(Editor& editor, long long needed);

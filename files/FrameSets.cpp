@@ -28,8 +28,6 @@ namespace {
 
 enum SaveMode { kSequentialSave = 1, kRandomSave = 2, kHandedOverSave = 3 };
 
-// The view's copy holds the largest frame's picture and a little spare.
-constexpr int kViewArrayElements = 501;
 // A random save offers no more frames than there are ordinal words to ask for them with.
 constexpr int kMostRandomFrames = 256;
 // Besides its frames, a set needs room for the frames file's header and the whole description.
@@ -345,7 +343,7 @@ void SaveFrameSet(Editor& editor, int mode, int count, int arraySize, const IntA
   }
   const int p = ImageArraySize(editor.FrameWidth, editor.FrameHeight);
   const int most = kMostArrayElements / p;
-  IntArray view(kViewArrayElements);
+  IntArray view(kViewCopyElements);
   editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), view);
   if (mode == kSequentialSave) {
     SaveSequentialSelection(editor, p, most, view);
@@ -358,7 +356,7 @@ void LoadFrameSet(Editor& editor, int mode) {
   assert(mode == kSequentialLoad || mode == kRandomLoad);
   const std::string name = ChooseFileToLoad(editor);
   if (name.empty()) return;
-  IntArray view(kViewArrayElements);
+  IntArray view(kViewCopyElements);
   editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), view);
 
   ShowPrompt(editor, {"Loading..."});
