@@ -5,10 +5,10 @@
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
-#include "files/FileChoice.h"
 #include "files/FileFailures.h"
 #include "files/FileQuestions.h"
 #include "files/FileSelector.h"
+#include "files/FileSteps.h"
 #include "files/FrameFiles.h"
 #include "formats/FrameImage.h"
 #include "formats/MemoryImage.h"
@@ -58,22 +58,10 @@ void LoadSingleFrame(Editor& editor) {
     ShowDrawMode(editor);
     return;
   }
-  std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 0) != 0) return;
-  editor.FilePath = path;
-  // Loading needs no free space; the question only tells whether the drive is there.
-  if (!DriveIsReady(editor, 0)) return;
-  std::string mask = editor.FileMask;
-  if (AskFileMask(editor, mask) != 0) return;
-  editor.FileMask = mask;
+  const std::string name = ChooseFileToLoad(editor);
+  if (name.empty()) return;
 
   IntArray loaded(kFileArrayElements);
-  const std::string name = ChooseFileToLoad(editor, editor.FileMask);
-  if (name.empty()) {
-    EndLoad(editor);
-    return;
-  }
-
   ShowPrompt(editor, {"Loading..."});
   const std::string fullName = editor.FilePath + name;
   if (CheckImageFileType(editor, kMemoryImageSignature, fullName) != 0 ||

@@ -8,10 +8,10 @@
 
 #include "core/MainScreen.h"
 #include "core/Palette.h"
-#include "files/FileChoice.h"
 #include "files/FileFailures.h"
 #include "files/FileQuestions.h"
 #include "files/FileSelector.h"
+#include "files/FileSteps.h"
 #include "files/FrameFiles.h"
 #include "formats/MemoryImage.h"
 #include "formats/PaletteFile.h"
@@ -79,7 +79,7 @@ std::optional<IntArray> ReadChosenFile(Editor& editor, std::string_view mask, in
   editor.FilePath = path;
   if (!DriveIsReady(editor, 0)) return std::nullopt;
 
-  const std::string name = ChooseFileToLoad(editor, std::string(mask));
+  const std::string name = ChooseListedFile(editor, std::string(mask));
   if (name.empty()) {
     ShowDrawMode(editor);
     return std::nullopt;

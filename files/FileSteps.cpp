@@ -1,4 +1,4 @@
-#include "files/FileChoice.h"
+#include "files/FileSteps.h"
 
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
@@ -13,15 +13,10 @@ namespace sw {
 
 namespace {
 
-constexpr int kViewArrayElements = 501;
-constexpr int kYes = 1;
-constexpr int kNo = 0;
-constexpr int kAbort = 2;
-
 // What the file list covers and the main screen does not bring back by itself.
 struct SavedAreas {
   IntArray storage{kPageArraySize};
-  IntArray view{kViewArrayElements};
+  IntArray view{kViewCopyElements};
 };
 
 void SaveAreas(Editor& editor, SavedAreas& saved) {
@@ -70,19 +65,38 @@ bool DriveIsReady(Editor& editor, long long needed) {
   return true;
 }
 
-std::string ChooseFileToLoad(Editor& editor, const std::string& mask) {
+std::string ChooseListedFile(Editor& editor, const std::string& mask) {
   SavedAreas saved;
   SaveAreas(editor, saved);
   for (;;) {
     const std::string name = ChooseFile(editor, editor.FilePath, mask);
-    int answer = kAbort;
+    int answer = 2;
     if (!name.empty()) {
       answer = ConfirmLoadFile(editor, name);
-      if (answer == kNo) continue;
+      if (answer == 0) continue;
     }
     RestoreMainScreen(editor, saved);
-    return answer == kYes ? name : std::string();
+    return answer == 1 ? name : std::string();
   }
+}
+
+std::string ChooseFileToLoad(Editor& editor) {
+  std::string path = editor.FilePath;
+  if (AskFilePath(editor, path, 0) != 0) return "";
+  editor.FilePath = path;
+  // Loading needs no free space; the question only tells whether the drive is there.
+  if (!DriveIsReady(editor, 0)) return "";
+  std::string mask = editor.FileMask;
+  if (AskFileMask(editor, mask) != 0) return "";
+  editor.FileMask = mask;
+
+  const std::string name = ChooseListedFile(editor, editor.FileMask);
+  if (name.empty()) {
+    ShowDrawMode(editor);
+    return "";
+  }
+  ShowPrompt(editor, {"Working..."});
+  return name;
 }
 
 }  // namespace sw
