@@ -53,11 +53,7 @@ void MakeButtonBarImage(Editor& editor) {
 
 void DrawFixedLines(Editor& editor) {
   Screen& screen = editor.screen;
-  const ScreenBox view = kActualSizeBorder;
-  screen.DrawLine(view.x1, view.y2, view.x1, view.y1, kWhite);
-  screen.DrawLine(view.x1, view.y1, view.x2, view.y1, kWhite);
-  screen.DrawLine(view.x2, view.y1, view.x2, view.y2, kWhite);
-  screen.DrawLine(view.x2, view.y2, view.x1 + 1, view.y2, kWhite);
+  DrawActualSizeBorder(editor);
   const ScreenBox palette = kPaletteLines;
   screen.DrawLine(palette.x1, palette.y1, palette.x2, palette.y1, kWhite);
   screen.DrawLine(palette.x1, palette.y2, palette.x2, palette.y2, kWhite);
@@ -149,6 +145,15 @@ void DrawMainScreen(Editor& editor) {
   screen.PutImage(kButtonBar.x1, kButtonBar.y1, editor.ButtonBarImage, 0, PutAction::Xor);
   LowerPaletteLabel(editor);
   screen.ApplyPalette(editor.PaletteArray);
+}
+
+void DrawActualSizeBorder(Editor& editor) {
+  Screen& screen = editor.screen;
+  const ScreenBox view = kActualSizeBorder;
+  screen.DrawLine(view.x1, view.y2, view.x1, view.y1, kWhite);
+  screen.DrawLine(view.x1, view.y1, view.x2, view.y1, kWhite);
+  screen.DrawLine(view.x2, view.y1, view.x2, view.y2, kWhite);
+  screen.DrawLine(view.x2, view.y2, view.x1 + 1, view.y2, kWhite);
 }
 
 void DrawEditGridBorder(Editor& editor) {

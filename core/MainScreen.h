@@ -12,6 +12,8 @@ namespace sw {
 // grid, the actual-size view, the storage cells and the prompt area come out empty. Applies
 // PaletteArray.
 void DrawMainScreen(Editor& editor);
+// The border round the actual-size view, in colour 15.
+void DrawActualSizeBorder(Editor& editor);
 void DrawEditGridBorder(Editor& editor);
 // The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on
 // the grid's border. Drawn in colour 0 they take away the edge of a size about to change.

@@ -74,6 +74,9 @@ inline constexpr ScreenBox ActualSizeFrame(int widthPixels, int heightPixels) {
 // The view's border lines lie at x 300 and 353, y 156 and 193; a press inside them is a Put.
 inline constexpr ScreenBox kActualSizeBorder{300, 156, 353, 193};
 inline constexpr ScreenBox kActualSizeClick{301, 157, 352, 192};
+// The view's rows across to both side border lines: what a set load wipes before it draws the
+// border again.
+inline constexpr ScreenBox kActualSizeBand{300, 159, 353, 190};
 
 // The palette: sixteen swatches between lines at x = 364 + 17c and y 156 and 193.
 inline constexpr int kSwatchLeft = 364;

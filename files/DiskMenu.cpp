@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "files/FrameSets.h"
+#include "files/MakeSetFile.h"
 #include "files/MessageBoxes.h"
 #include "files/SingleFrames.h"
 #include "screen/ScreenText.h"
@@ -11,20 +13,18 @@
 namespace sw {
 
 const CommandMenu& DiskMenuCommands() {
-  // The frame-set saves and loads (2, 3, 6, 7) and the making of a .SET file (8) are offered but
-  // do nothing yet.
   static const CommandMenu menu{1,
                                 30,
                                 25,
                                 "    SAVE AND LOAD FRAMES    ",
                                 {{" [1] Save Active Frame", SaveActiveFrame},
-                                 {" [2] Sequential Frame Save"},
-                                 {" [3] Random Access Save"},
+                                 {" [2] Sequential Frame Save", SaveSequentialFrames},
+                                 {" [3] Random Access Save", SaveRandomFrames},
                                  {" [4] Show Save Calculations", ShowSaveCalculations},
                                  {" [5] Load Single Frame", LoadSingleFrame},
-                                 {" [6] Sequential Frame Load"},
-                                 {" [7] Random Access Load"},
-                                 {" [8] Create a .SET File"},
+                                 {" [6] Sequential Frame Load", LoadSequentialFrames},
+                                 {" [7] Random Access Load", LoadRandomFrames},
+                                 {" [8] Create a .SET File", MakeSetFile},
                                  {" [9] Turn Warnings ON/OFF", ToggleWarnings}}};
   return menu;
 }
