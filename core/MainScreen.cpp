@@ -61,15 +61,7 @@ void DrawFixedLines(Editor& editor) {
     const int x = kSwatchLeft + kSwatchPitch * k;
     screen.DrawLine(x, palette.y1, x, palette.y2, kWhite);
   }
-  const ScreenBox storage = kStorageGridLines;
-  for (int m = 0; m <= kSlotColumns; ++m) {
-    const int x = storage.x1 + kSlotPitchX * m;
-    screen.DrawLine(x, storage.y1, x, storage.y2, kWhite);
-  }
-  for (int r = kSlotRows; r >= 0; --r) {
-    const int y = storage.y1 + kSlotPitchY * r;
-    screen.DrawLine(storage.x1, y, storage.x2, y, kWhite);
-  }
+  DrawStorageGrid(editor);
 }
 
 void DrawCommandBar(Editor& editor) {
@@ -173,13 +165,25 @@ void DrawEditGridBorder(Editor& editor) {
   screen.DrawLine(border.x1, border.y2, border.x1, border.y1 + 1, kWhite);
 }
 
-void DrawFrameSizeLines(Editor& editor) {
+void DrawFrameSizeLines(Editor& editor, int colour) {
   const ScreenBox border = EditGridBorder(editor.EditGridTop);
   const ScreenBox frame = EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
   const int w = frame.x2 + 1;
   const int h = frame.y2 + 1;
-  editor.screen.DrawLine(border.x1, h, w, h, kWhite);
-  editor.screen.DrawLine(w, h, w, border.y1, kWhite);
+  editor.screen.DrawLine(border.x1, h, w, h, colour);
+  editor.screen.DrawLine(w, h, w, border.y1, colour);
+}
+
+void DrawStorageGrid(Editor& editor) {
+  const ScreenBox storage = kStorageGridLines;
+  for (int m = 0; m <= kSlotColumns; ++m) {
+    const int x = storage.x1 + kSlotPitchX * m;
+    editor.screen.DrawLine(x, storage.y1, x, storage.y2, kWhite);
+  }
+  for (int r = kSlotRows; r >= 0; --r) {
+    const int y = storage.y1 + kSlotPitchY * r;
+    editor.screen.DrawLine(storage.x1, y, storage.x2, y, kWhite);
+  }
 }
 
 void ClearPromptArea(Editor& editor) {

@@ -16,8 +16,10 @@ void DrawMainScreen(Editor& editor);
 void DrawActualSizeBorder(Editor& editor);
 void DrawEditGridBorder(Editor& editor);
 // The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on
-// the grid's border.
-void DrawFrameSizeLines(Editor& editor);
+// the grid's border. Drawn in colour 0 they take away the edge of a size about to change.
+void DrawFrameSizeLines(Editor& editor, int colour = 15);
+// The 18 white lines round the storage area's slots.
+void DrawStorageGrid(Editor& editor);
 void ClearPromptArea(Editor& editor);
 // The prompt convention: clears the prompt area and prints the instruction lines in attribute 15
 // at rows PromptRow, PromptRow + 2, PromptRow + 4... from column PromptCol.

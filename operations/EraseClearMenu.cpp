@@ -1,15 +1,17 @@
 #include "operations/EraseClearMenu.h"
 
+#include "operations/EraseFrames.h"
+
 namespace sw {
 
 const CommandMenu& EraseClearMenuCommands() {
-  // The erase commands are offered but do nothing yet.
-  static const CommandMenu menu{
-      30,
-      26,
-      13,
-      "     ERASE && CLEAR     ",
-      {{" [1] Erase Active Frame"}, {" [2] Clear Active Page"}, {" [3] Clear All Pages"}}};
+  static const CommandMenu menu{30,
+                                26,
+                                13,
+                                "     ERASE && CLEAR     ",
+                                {{" [1] Erase Active Frame", EraseActiveFrame},
+                                 {" [2] Clear Active Page", ClearActivePage},
+                                 {" [3] Clear All Pages", ClearAllPages}}};
   return menu;
 }
 

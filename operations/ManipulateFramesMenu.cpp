@@ -1,18 +1,21 @@
 #include "operations/ManipulateFramesMenu.h"
 
+#include "operations/AnimateFrames.h"
+#include "operations/FrameCopies.h"
+#include "operations/ResizeFrames.h"
+
 namespace sw {
 
 const CommandMenu& ManipulateFramesMenuCommands() {
-  // The frame operations are offered but do nothing yet.
   static const CommandMenu menu{46,
                                 23,
                                 17,
                                 "  MANIPULATE FRAMES  ",
-                                {{" [1] Animate Frames"},
-                                 {" [2] Duplicate Frame"},
-                                 {" [3] Exchange Frames"},
-                                 {" [4] Overlay Frames"},
-                                 {" [5] Resize Frames"}}};
+                                {{" [1] Animate Frames", AnimateFrames},
+                                 {" [2] Duplicate Frame", DuplicateFrame},
+                                 {" [3] Exchange Frames", ExchangeFrames},
+                                 {" [4] Overlay Frames", OverlayFrames},
+                                 {" [5] Resize Frames", ResizeFrames}}};
   return menu;
 }
 

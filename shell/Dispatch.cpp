@@ -13,6 +13,7 @@
 #include "files/DiskMenu.h"
 #include "operations/BlockGraphicsMenu.h"
 #include "operations/EraseClearMenu.h"
+#include "operations/EraseFrames.h"
 #include "operations/ImageMenu.h"
 #include "operations/ManipulateFramesMenu.h"
 #include "toolkit/Prompts.h"
@@ -38,8 +39,7 @@ constexpr Command kCommandBarCommands[kCommandBarFieldCount] = {DiskMenu,
                                                                 Quit,
                                                                 nullptr};
 
-// The ordinary keys and the commands they run; letters in both cases. Backspace (8) waits for the
-// erase of the active frame, which is not built yet.
+// The ordinary keys and the commands they run; letters in both cases.
 struct KeyCommand {
   std::string_view keys;
   Command command;
@@ -55,11 +55,11 @@ constexpr KeyCommand kKeyCommands[] = {{"Dd", DiskMenu},
                                        {"Qq", Quit},
                                        {"Gg", GetFrame},
                                        {"Pp", PutFrame},
+                                       {"\b", EraseActiveFrame},
                                        {"<,", StepColourDown},
                                        {">.", StepColourUp}};
 
-// The buttons of the button bar. The erase button waits for the erase of the active frame, which
-// is not built yet.
+// The buttons of the button bar.
 struct ButtonCommand {
   ScreenBox button;
   Command command;
@@ -68,7 +68,7 @@ constexpr ButtonCommand kButtonBarCommands[] = {{kGetFrameButton, GetFrame},
                                                 {kPutFrameButton, PutFrame},
                                                 {kPageUpButton, PreviousPage},
                                                 {kPageDownButton, NextPage},
-                                                {kEraseFrameButton, nullptr}};
+                                                {kEraseFrameButton, EraseActiveFrame}};
 
 // Only the main loop turns pages with these keys: the cursor steps are shared with the point
 // pick, which ignores the page keys.

@@ -9,6 +9,7 @@
 #include "core/ModeMenu.h"
 #include "core/ScreenRegions.h"
 #include "operations/BlockGraphicsMenu.h"
+#include "operations/EraseFrames.h"
 #include "operations/ImageMenu.h"
 #include "toolkit/Prompts.h"
 #include "tools/ColorMenu.h"
@@ -44,8 +45,7 @@ constexpr ModeCommand kCommandBarCommands[kCommandBarFieldCount] = {{},
                                                                     {AskQuit, false},
                                                                     {}};
 
-// The ordinary keys; letters in both cases. D is not among them. Backspace waits for the erase of
-// the active frame, which is not built yet.
+// The ordinary keys; letters in both cases. D is not among them.
 struct KeyCommand {
   std::string_view keys;
   ModeCommand command;
@@ -60,13 +60,12 @@ constexpr KeyCommand kKeyCommands[] = {{"Mm", {ModeMenu, true}},
                                        {"Qq", {AskQuit, false}},
                                        {"Gg", {GetFrame, true}},
                                        {"Pp", {PutFrame, true}},
-                                       {"\b", {nullptr, false}},
+                                       {"\b", {EraseActiveFrame, false}},
                                        {"\x1b", {LeavePatternEditMode, false}},
                                        {"<,", {StepColourDown, false}},
                                        {">.", {StepColourUp, false}}};
 
-// The buttons of the button bar; the page buttons do nothing here. The erase button waits for the
-// erase of the active frame, which is not built yet.
+// The buttons of the button bar; the page buttons do nothing here.
 struct ButtonCommand {
   ScreenBox button;
   ModeCommand command;
@@ -75,7 +74,7 @@ constexpr ButtonCommand kButtonBarCommands[] = {{kGetFrameButton, {GetFrame, tru
                                                 {kPutFrameButton, {PutFrame, true}},
                                                 {kPageUpButton, {}},
                                                 {kPageDownButton, {}},
-                                                {kEraseFrameButton, {nullptr, false}}};
+                                                {kEraseFrameButton, {EraseActiveFrame, false}}};
 
 void Run(Editor& editor, const ModeCommand& command) {
   if (command.command == nullptr) return;

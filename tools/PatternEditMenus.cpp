@@ -1,6 +1,8 @@
 #include "tools/PatternEditMenus.h"
 
 #include "core/MainScreen.h"
+#include "operations/EraseFrames.h"
+#include "operations/FrameCopies.h"
 #include "tools/Shapes.h"
 
 namespace sw {
@@ -18,23 +20,23 @@ const CommandMenu& PatternEditShapeMenuCommands() {
 }
 
 const CommandMenu& PatternEditEraseMenuCommands() {
-  // Erasing the active frame and clearing the board are offered but do nothing yet.
-  static const CommandMenu menu{30,
-                                26,
-                                11,
-                                "     ERASE && CLEAR     ",
-                                {{" [1] Erase Active Frame"}, {" [2] Clear Active Page"}}};
+  static const CommandMenu menu{
+      30,
+      26,
+      11,
+      "     ERASE && CLEAR     ",
+      {{" [1] Erase Active Frame", EraseActiveFrame}, {" [2] Clear Active Page", ClearActivePage}}};
   return menu;
 }
 
 const CommandMenu& PatternEditFramesMenuCommands() {
-  // The frame operations are offered but do nothing yet.
-  static const CommandMenu menu{
-      46,
-      23,
-      13,
-      "  MANIPULATE FRAMES  ",
-      {{" [1] Duplicate Frame"}, {" [2] Exchange Frames"}, {" [3] Overlay Frames"}}};
+  static const CommandMenu menu{46,
+                                23,
+                                13,
+                                "  MANIPULATE FRAMES  ",
+                                {{" [1] Duplicate Frame", DuplicateFrame},
+                                 {" [2] Exchange Frames", ExchangeFrames},
+                                 {" [3] Overlay Frames", OverlayFrames}}};
   return menu;
 }
 

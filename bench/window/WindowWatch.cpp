@@ -23,47 +23,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "bench/window/WatchTools.h"
 
 namespace {
 
-double Now() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Sleep(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// Nanoseconds every thread of the process has run, from the scheduler's own accounting.
-long long RunNanoseconds(pid_t pid) {
-  long long total = 0;
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* folder = opendir(tasks.c_str());
-  if (folder == nullptr) return -1;
-  while (dirent* entry = readdir(folder)) {
-    if (entry->d_name[0] == '.') continue;
-    std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-    long long ran = 0;
-    if (stat >> ran) total += ran;
-  }
-  closedir(folder);
-  return total;
-}
+using sw::bench::Median;
+using sw::bench::Now;
+using sw::bench::RunNanoseconds;
+using sw::bench::Sleep;
 
 // Counters of user-space instructions, one per thread the process has now.
 std::vector<int> OpenInstructionCounters(pid_t pid) {
@@ -99,24 +73,8 @@ class Watch {
  public:
   explicit Watch(Display* display) : display_(display) {}
 
-  // Waits for a top-level window of that name to map; gives its id, or 0.
   Window WaitForMap(const char* name, double limit) {
-    const double end = Now() + limit;
-    while (Now() < end) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type != MapNotify) continue;
-        char* title = nullptr;
-        if (XFetchName(display_, event.xmap.window, &title) != 0 && title != nullptr) {
-          const bool match = std::strcmp(title, name) == 0;
-          XFree(title);
-          if (match) return event.xmap.window;
-        }
-      }
-      Sleep(0.0002);
-    }
-    return 0;
+    return sw::bench::WaitForMap(display_, name, limit);
   }
 
   bool AnyLit(Window window) {
