@@ -17,15 +17,11 @@ bool IsPictureSize(int width, int height) {
   return width > 0 && height > 0;
 }
 
+// One pass of the encoder into room for the largest file the picture could make.
 Result<std::vector<uint8_t>, std::string> WriteToMemory(png_image& png, const void* buffer,
                                                         const void* colormap) {
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, buffer, 0, colormap)) {
-    std::string why = Why(png, "libpng could not encode the picture");
-    png_image_free(&png);
-    return why;
-  }
-  std::vector<uint8_t> bytes(size);
+  std::vector<uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(png));
+  png_alloc_size_t size = bytes.size();
   const bool written =
       png_image_write_to_memory(&png, bytes.data(), &size, 0, buffer, 0, colormap) != 0;
   std::string why = Why(png, "libpng could not encode the picture");
