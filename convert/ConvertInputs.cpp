@@ -109,7 +109,8 @@ std::optional<fs::path> EntryNamed(const fs::path& folder, const std::string& na
   std::optional<fs::path> found;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string entry = it->path().filename().string();
-    if (SameName(entry, name) && it->is_regular_file(error) &&
+    std::error_code unreadable;
+    if (SameName(entry, name) && it->is_regular_file(unreadable) &&
         (!found || entry < found->filename().string())) {
       found = it->path();
     }
@@ -169,7 +170,8 @@ std::optional<fs::path> FramesFileFor(const fs::path& setFile, const SetDescript
        it.increment(error)) {
     const std::string entry = it->path().filename().string();
     if (SameName(entry, setName) || !SameName(SetNameFor(entry), setName)) continue;
-    if (!it->is_regular_file(error)) continue;
+    std::error_code unreadable;
+    if (!it->is_regular_file(unreadable)) continue;
     if (DataLengthOf(it->path()) == SetFramesLength(set)) found.push_back(it->path());
   }
   if (found.size() != 1) return std::nullopt;

@@ -8,15 +8,15 @@ namespace sw {
 
 namespace {
 
-struct CommandSpec {
+struct CommandForm {
   const char* name;
   ConvertCommand command;
   int files;                         // operands: the input, then the output
   std::vector<std::string> options;  // the options it takes besides --help and --version
 };
 
-const std::vector<CommandSpec>& Commands() {
-  static const std::vector<CommandSpec> commands = {
+const std::vector<CommandForm>& Commands() {
+  static const std::vector<CommandForm> commands = {
       {"info", ConvertCommand::Info, 1, {}},
       {"png",
        ConvertCommand::Png,
@@ -53,8 +53,8 @@ bool TakesValue(const std::string& option) {
 
 bool IsKnown(const std::string& option) {
   if (option == "--help" || option == "--version") return true;
-  for (const CommandSpec& spec : Commands()) {
-    if (std::find(spec.options.begin(), spec.options.end(), option) != spec.options.end()) {
+  for (const CommandForm& form : Commands()) {
+    if (std::find(form.options.begin(), form.options.end(), option) != form.options.end()) {
       return true;
     }
   }
@@ -74,19 +74,19 @@ std::optional<int> Number(const std::string& text, int least, int most) {
 
 Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::string>& args) {
   ConvertOptions options;
-  const CommandSpec* spec = nullptr;
+  const CommandForm* form = nullptr;
   std::vector<std::string> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.size() < 2 || arg.rfind("--", 0) != 0) {
-      if (spec == nullptr) {
+      if (form == nullptr) {
         const auto found = std::find_if(Commands().begin(), Commands().end(),
-                                        [&](const CommandSpec& c) { return arg == c.name; });
+                                        [&](const CommandForm& c) { return arg == c.name; });
         if (found == Commands().end()) {
           return "\"" + arg + "\" is no command (info, png, sheet, gif, basic, import)";
         }
-        spec = &*found;
-        options.command = spec->command;
+        form = &*found;
+        options.command = form->command;
       } else {
         options.files.push_back(arg);
       }
@@ -101,9 +101,9 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
       continue;
     }
     if (!IsKnown(arg)) return "unknown option " + arg;
-    if (spec == nullptr) return arg + " comes before the command it belongs to";
-    if (std::find(spec->options.begin(), spec->options.end(), arg) == spec->options.end()) {
-      return arg + " is not an option of " + spec->name;
+    if (form == nullptr) return arg + " comes before the command it belongs to";
+    if (std::find(form->options.begin(), form->options.end(), arg) == form->options.end()) {
+      return arg + " is not an option of " + form->name;
     }
     if (std::find(seen.begin(), seen.end(), arg) != seen.end()) return arg + " is given twice";
     seen.push_back(arg);
@@ -166,11 +166,11 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
     }
   }
   if (options.help || options.version) return options;
-  if (spec == nullptr) return std::string("no command given");
-  if (static_cast<int>(options.files.size()) != spec->files) {
+  if (form == nullptr) return std::string("no command given");
+  if (static_cast<int>(options.files.size()) != form->files) {
     const std::size_t given = options.files.size();
-    return std::string(spec->name) + " takes " +
-           (spec->files == 1 ? "a file" : "an input and an output") + "; " + std::to_string(given) +
+    return std::string(form->name) + " takes " +
+           (form->files == 1 ? "a file" : "an input and an output") + "; " + std::to_string(given) +
            (given == 1 ? " name was" : " names were") + " given";
   }
   if (options.command == ConvertCommand::Basic && options.dialect != BasicDialect::Qb64) {

@@ -80,7 +80,8 @@ IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Pale
     const int row = static_cast<int>((2LL * y + 1) * cell.height / (2LL * image.height));
     if (row >= frame.Height()) continue;
     uint8_t* out = &image.indices[static_cast<std::size_t>(y) * image.width];
-    for (int x = 0; x < frame.Width(); ++x)
+    // A frame larger than its cell shows only the part the cell holds.
+    for (int x = 0; x < std::min(frame.Width(), cell.width); ++x)
       std::fill_n(out + x * presentation.scale, presentation.scale, frame.At(x, row));
   }
   return image;

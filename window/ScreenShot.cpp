@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <span>
 
 #include "formats/AtomicFile.h"
@@ -17,10 +16,9 @@ namespace {
 
 constexpr int kMostScreenShots = 99;
 
+// SWSHOT01.PNG for 1: two digits, as an eight-letter name holds them.
 std::string ScreenShotName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "SWSHOT%02d.PNG", number);
-  return name;
+  return "SWSHOT" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".PNG";
 }
 
 // The number in a name of the form SWSHOTnn.PNG, in any case; 0 for any other name.

@@ -1,8 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <map>
 #include <set>
-#include <sstream>
 
 #include "convert/BasicPrograms.h"
 
@@ -106,55 +106,104 @@ const Dialect kQb64{BasicDialect::Qb64,
                      "_DELAY", "LOOP", "SLEEP", "SYSTEM", "EXIT", "PRINT", "END"},
                     {"BLOAD", "PUT", "DEF", "VARSEG", "GOTO", "PALETTE"}};
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsWordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
+}
+
+// The line with every string literal emptied, so that no word inside one counts.
+std::string WithoutStrings(const std::string& line) {
+  std::string code;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted || c == '"') code += c;
+  }
+  return code;
+}
+
+// The words of a line of code: names and keywords (with a type suffix), and the comment mark.
+std::vector<std::string> Words(const std::string& code) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    if (c == '\'') {
+      words.emplace_back("'");
+      ++at;
+    } else if ((c >= 'A' && c <= 'Z') || c == '_') {
+      std::size_t end = at;
+      while (end < code.size() && IsWordCharacter(code[end]))
+        ++end;
+      if (end < code.size() && std::string("%!&$").find(code[end]) != std::string::npos) ++end;
+      words.push_back(code.substr(at, end - at));
+      at = end;
+    } else {
+      ++at;
+    }
+  }
+  return words;
+}
+
+// A statement that gives a variable a value: a name, perhaps its type suffix, then " = ".
+bool IsAssignment(const std::string& statement) {
+  std::size_t at = 0;
+  if (at >= statement.size() || statement[at] < 'A' || statement[at] > 'Z') return false;
+  while (at < statement.size() && IsWordCharacter(statement[at]) && statement[at] != '_')
+    ++at;
+  if (at < statement.size() && std::string("%!&$").find(statement[at]) != std::string::npos) ++at;
+  return statement.compare(at, 3, " = ") == 0;
+}
+
 // Checks that every line is one the dialect takes: numbered lines rise and every jump lands on
 // one; no line of an unnumbered dialect starts with a number; each statement starts with a word
 // of the dialect or assigns a variable; no word of another dialect appears outside strings.
 void ExpectValid(const std::string& program, const Dialect& dialect) {
-  const std::regex numbered(R"(^(\d+) (.*)$)");
-  const std::regex assignment(R"(^[A-Z][A-Z0-9]*[%!&$]? = )");
-  const std::regex word(R"([A-Z_][A-Z0-9_]*[%!&$]?|')");
   std::vector<int> numbers;
   std::vector<int> jumps;
   for (std::string line : Lines(program)) {
     SCOPED_TRACE(line);
-    std::smatch match;
     if (dialect.numbered) {
-      ASSERT_TRUE(std::regex_match(line, match, numbered)) << "no line number";
-      const int number = std::stoi(match[1]);
+      const std::size_t space = line.find(' ');
+      ASSERT_NE(space, std::string::npos);
+      ASSERT_GT(space, 0u);
+      for (std::size_t i = 0; i < space; ++i)
+        ASSERT_TRUE(IsDigit(line[i])) << "no line number";
+      const int number = std::stoi(line.substr(0, space));
       if (!numbers.empty()) {
         EXPECT_GT(number, numbers.back()) << "line numbers must rise";
       }
       numbers.push_back(number);
-      line = match[2];
+      line = line.substr(space + 1);
     } else {
-      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(line.front()))) << "a line number";
+      EXPECT_FALSE(IsDigit(line.front())) << "a line number";
     }
     line.erase(0, line.find_first_not_of(' '));
     if (line.rfind("REM ", 0) == 0 || line.front() == '\'') {
       EXPECT_TRUE(dialect.statements.count(line.front() == '\'' ? "'" : "REM"));
       continue;
     }
-    // Strings hold no words of the program.
-    const std::string code = std::regex_replace(line, std::regex("\"[^\"]*\""), "\"\"");
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), word);
-         it != std::sregex_iterator(); ++it) {
-      EXPECT_FALSE(dialect.foreign.count(it->str())) << it->str();
+    const std::string code = WithoutStrings(line);
+    for (const std::string& word : Words(code)) {
+      EXPECT_FALSE(dialect.foreign.count(word)) << word;
       if (!dialect.underscores) {
-        EXPECT_NE(it->str().front(), '_') << it->str();
+        EXPECT_NE(word.front(), '_') << word;
       }
     }
     for (std::string statement : Statements(code)) {
       const std::size_t then = statement.find(" THEN ");
       if (statement.rfind("IF ", 0) == 0 && then != std::string::npos) {
         const std::string after = statement.substr(then + 6);
-        if (std::isdigit(static_cast<unsigned char>(after.front()))) {
+        if (IsDigit(after.front())) {
           jumps.push_back(std::stoi(after));
           continue;
         }
         statement = after;
       }
       if (statement.rfind("GOTO ", 0) == 0) jumps.push_back(std::stoi(statement.substr(5)));
-      if (std::regex_search(statement, assignment)) continue;
+      if (IsAssignment(statement)) continue;
       const std::string first = statement.substr(0, statement.find_first_of(" ("));
       EXPECT_TRUE(dialect.statements.count(first)) << "\"" << first << "\" begins no statement";
     }
@@ -163,19 +212,61 @@ void ExpectValid(const std::string& program, const Dialect& dialect) {
     EXPECT_TRUE(std::find(numbers.begin(), numbers.end(), jump) != numbers.end()) << jump;
 }
 
-// The number each array of the program is dimensioned with.
+// The number each array of the program is dimensioned with: the DIM statements' NAME(N).
 std::map<std::string, int> Dimensions(const std::string& program) {
   std::map<std::string, int> dimensions;
-  const std::regex dim(R"(DIM ([^\r]*))");
-  const std::regex array(R"(([A-Z]+)\((\d+)\))");
-  for (auto it = std::sregex_iterator(program.begin(), program.end(), dim);
-       it != std::sregex_iterator(); ++it) {
-    const std::string arrays = (*it)[1];
-    for (auto a = std::sregex_iterator(arrays.begin(), arrays.end(), array);
-         a != std::sregex_iterator(); ++a)
-      dimensions[(*a)[1]] = std::stoi((*a)[2]);
+  for (const std::string& line : Lines(program)) {
+    for (std::size_t dim = line.find("DIM "); dim != std::string::npos;
+         dim = line.find("DIM ", dim + 4)) {
+      const std::string arrays = line.substr(dim + 4, line.find(':', dim) - dim - 4);
+      std::size_t at = 0;
+      while (at < arrays.size()) {
+        const std::size_t open = arrays.find('(', at);
+        const std::size_t close = arrays.find(')', open);
+        if (open == std::string::npos || close == std::string::npos) break;
+        std::string name = arrays.substr(at, open - at);
+        name.erase(0, name.find_first_not_of(", "));
+        dimensions[name] = std::stoi(arrays.substr(open + 1, close - open - 1));
+        at = close + 1;
+      }
+    }
   }
   return dimensions;
+}
+
+// What the dialect check says about a program, every complaint on a line of its own.
+std::string Complaints(const std::string& program, const Dialect& dialect) {
+  ::testing::TestPartResultArray results;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    ExpectValid(program, dialect);
+  }
+  std::string text;
+  for (int i = 0; i < results.size(); ++i)
+    text += std::string(results.GetTestPartResult(i).message()) + "\n";
+  return text;
+}
+
+TEST(BasicPrograms, TheDialectCheckFindsLinesADialectDoesNotTake) {
+  const struct {
+    std::string program;
+    const Dialect* dialect;
+    std::string complaint;
+  } cases[] = {
+      {"10 DEF SEG = VARSEG(A(0))\r\n", &kGwBasic, "VARSEG"},
+      {"20 END\r\n10 END\r\n", &kGwBasic, "line numbers must rise"},
+      {"10 GOTO 30\r\n20 END\r\n", &kGwBasic, "30"},
+      {"10 END\r\n", &kQBasic, "a line number"},
+      {"_DELAY 1\r\n", &kQBasic, "_DELAY"},
+      {"BLOAD \"A\", 0\r\n", &kQb64, "BLOAD"},
+      {"CLS\r\n", &kQb64, "\"CLS\" begins no statement"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_NE(Complaints(c.program, *c.dialect).find(c.complaint), std::string::npos);
+  }
+  EXPECT_EQ(Complaints("10 X = 1: GOTO 10\r\n", kGwBasic), "");
 }
 
 TEST(BasicPrograms, AFrameInGwBasic) {
