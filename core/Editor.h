@@ -5,6 +5,7 @@
 
 #include "core/UndoHistory.h"
 #include "formats/IntArray.h"
+#include "formats/PaletteFile.h"
 #include "platform/Services.h"
 #include "toolkit/ToolkitState.h"
 
@@ -18,9 +19,9 @@ struct Editor : ToolkitState {
   Disk& disk;
 
   // Palettes: attribute i shows EGA colour [i].
-  std::array<int, 16> ProgramPalette{0, 54, 52, 36, 5, 25, 43, 16, 2, 18, 32, 20, 38, 56, 7, 63};
-  std::array<int, 16> DefaultPalette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-  std::array<int, 16> PaletteArray{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+  std::array<int, 16> ProgramPalette = kProgramPalette;
+  std::array<int, 16> DefaultPalette = kDefaultPalette;
+  std::array<int, 16> PaletteArray = kDefaultPalette;
   int ProgramColorsInverted = 0;
 
   // Small images built at start-up.

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
 #include "disk/DosNames.h"
+#include "formats/AtomicFile.h"
 #include "formats/MemoryImage.h"
 
 namespace sw {
@@ -139,53 +138,6 @@ std::optional<std::vector<uint8_t>> ReadHostFile(const fs::path& path, std::size
     bytes.insert(bytes.end(), buffer, buffer + got);
   }
   return bytes;
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
-}
-
-// Replaces `target` with a file holding exactly `bytes`, or leaves it as it was. The new contents
-// go to a hidden temporary file in the same folder, reach the device (fsync) and only then are
-// renamed over the target, so an old file is never seen half overwritten, whatever fails.
-bool ReplaceHostFile(const fs::path& target, const std::vector<uint8_t>& bytes) {
-  const fs::path folder = target.parent_path();
-  // The rename would replace a file whatever its permissions. A file that no one may write, or
-  // that the host would not let this program write, is read-only to a DOS program too, and a
-  // save over it fails as it would there.
-  struct stat old;
-  const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replacing && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) return false;
-  std::random_device random;
-  fs::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    temporary = folder / ("." + target.filename().string() + "." + suffix + ".tmp");
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  if (replacing) fchmod(fd, old.st_mode & 07777);
-  bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  // The rename itself lives in the folder; syncing it makes the new name survive a power cut.
-  // The file is already complete, so a folder that cannot be synced does not fail the save.
-  OpenFile directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.fd >= 0) fsync(directory.fd);
-  return true;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "formats/FrameImage.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -111,14 +112,18 @@ Result<FramePixels, FrameImageRefusal> DecodeFrameImage(const IntArray& array, i
   if (!size) return size.Why();
   FramePixels pixels(size->width, size->height);
   for (int row = 0; row < size->height; ++row) {
-    for (int x = 0; x < size->width; ++x) {
-      const uint8_t mask = static_cast<uint8_t>(0x80 >> x % 8);
-      int attribute = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        const uint8_t bits = array.Byte(first, PlaneRunOffset(size->width, row, plane) + x / 8);
-        if (bits & mask) attribute |= 1 << plane;
+    for (int b = 0; b < PlaneBytes(size->width); ++b) {
+      // The four plane bytes of eight pixels, read once for all eight.
+      std::array<uint8_t, 4> planes{};
+      for (int plane = 0; plane < 4; ++plane)
+        planes[plane] = array.Byte(first, PlaneRunOffset(size->width, row, plane) + b);
+      for (int bit = 0; bit < 8 && 8 * b + bit < size->width; ++bit) {
+        int attribute = 0;
+        for (int plane = 0; plane < 4; ++plane) {
+          if (planes[plane] & (0x80 >> bit)) attribute |= 1 << plane;
+        }
+        pixels.Set(8 * b + bit, row, attribute);
       }
-      pixels.Set(x, row, attribute);
     }
   }
   return pixels;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "disk/DosNames.h"
-#include "headless/Png.h"
+#include "png/Png.h"
+#include "screen/ScreenAsSeen.h"
 #include "screen/TextReader.h"
 
 namespace sw {
@@ -237,7 +238,8 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
   const auto onDrive = [&] { return HostPathOn(context.places.driveC, command.path); };
   switch (command.op) {
     case ScriptOp::Snap:
-      if (!WritePng(context.places.output / command.path, ScreenAsSeen(screen)))
+      if (!WritePng(context.places.output / command.path,
+                    {kScreenWidth, kScreenHeight, ScreenAsSeen(screen)}))
         return Error("cannot write " + (context.places.output / command.path).string());
       return Done();
     case ScriptOp::Dump:

@@ -5,7 +5,8 @@
 #
 # The template holds @VERSION@ (the first line --version prints), @SYNOPSIS@ (from the "Usage:"
 # line) and @OPTIONS@ (one tagged paragraph for every option line of --help, continuation lines
-# joined to it).
+# joined to it), and may hold @COMMANDS@ (the same for every command line of --help: a lower-case
+# word and what it takes, indented as an option is).
 
 function(run_program option output)
   execute_process(COMMAND ${PROGRAM} ${option} OUTPUT_VARIABLE text RESULT_VARIABLE status)
@@ -42,7 +43,9 @@ string(REPLACE ";" "\\;" help "${help}")
 string(REPLACE "\n" ";" lines "${help}")
 set(SYNOPSIS "")
 set(OPTIONS "")
+set(COMMANDS "")
 set(count 0)
+set(joining "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^Usage: ([^ ]+)(.*)$")
     roff_text("${CMAKE_MATCH_2}" rest)
@@ -54,14 +57,22 @@ foreach(line IN LISTS lines)
     roff_text("${text}" text)
     string(APPEND OPTIONS ".TP\n${tag}\n${text}\n")
     math(EXPR count "${count} + 1")
-  elseif(line MATCHES "^    +(.+)$" AND count GREATER 0)
+    set(joining OPTIONS)
+  elseif(line MATCHES "^  ([a-z]+( [^ ]+)*)  +(.+)$")
+    set(text "${CMAKE_MATCH_3}")
+    roff_option("${CMAKE_MATCH_1}" tag)
+    roff_text("${text}" text)
+    string(APPEND COMMANDS ".TP\n${tag}\n${text}\n")
+    set(joining COMMANDS)
+  elseif(line MATCHES "^    +(.+)$" AND NOT joining STREQUAL "")
     roff_text("${CMAKE_MATCH_1}" text)
-    string(APPEND OPTIONS "${text}\n")
+    string(APPEND ${joining} "${text}\n")
   endif()
 endforeach()
 if(SYNOPSIS STREQUAL "" OR count EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help has no \"Usage:\" line or no option lines")
 endif()
 string(REGEX REPLACE "\n$" "" OPTIONS "${OPTIONS}")
+string(REGEX REPLACE "\n$" "" COMMANDS "${COMMANDS}")
 
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "formats/EgaColours.h"
+
 namespace sw {
 namespace {
 
@@ -141,11 +143,7 @@ void Screen::ApplyPalette(const std::array<int, 16>& palette) {
 }
 
 uint32_t Screen::EgaRgb(int colour) {
-  // Each channel has a primary bit (two thirds of full) and a secondary bit (one third).
-  const auto channel = [colour](int primary, int secondary) {
-    return static_cast<uint32_t>((colour >> primary & 1) * 0xAA + (colour >> secondary & 1) * 0x55);
-  };
-  return channel(2, 5) << 16 | channel(1, 4) << 8 | channel(0, 3);
+  return sw::EgaRgb(colour);
 }
 
 }  // namespace sw

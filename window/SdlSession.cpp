@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "window/ScreenShot.h"
 #include "window/SdlClock.h"
 #include "window/SdlKeys.h"
 
@@ -29,7 +31,9 @@ int ButtonIndex(Uint8 sdlButton) {
 }  // namespace
 
 SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, WindowStats* stats)
-    : window_(window), display_(window, screen), speaker_(speaker), stats_(stats) {
+    : window_(window), screen_(screen), display_(window, screen), speaker_(speaker), stats_(stats) {
+  std::error_code ignored;
+  shotFolder_ = std::filesystem::current_path(ignored);
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
@@ -201,6 +205,13 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       display_.Invalidate();
     }
+    return;
+  }
+  // F12 is the window's own key, which no command of the editor uses.
+  if (code == SDLK_F12) {
+    if (key.repeat != 0) return;
+    const auto shot = SaveScreenShot(screen_, shotFolder_);
+    if (!shot) std::fprintf(stderr, "spritewerk: no screenshot: %s\n", shot.Why().c_str());
     return;
   }
   const bool repeated = key.repeat != 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "platform/Input.h"
@@ -46,6 +47,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   PointerView NextFrame() const;
 
   SDL_Window* window_;
+  const Screen& screen_;
   SdlDisplay display_;
   SdlSpeaker& speaker_;
   WindowStats* stats_;
@@ -67,6 +69,9 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   int pointerCounter_ = -1;  // the driver's counter: shown at 0
   bool shownSincePresent_ = false;
   bool systemCursorShown_ = true;
+
+  // F12 writes the screen to a numbered PNG here, the folder the editor started in.
+  std::filesystem::path shotFolder_;
 
   TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once

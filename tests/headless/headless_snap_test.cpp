@@ -6,7 +6,7 @@
 #include <random>
 
 #include "headless/HeadlessDriver.h"
-#include "headless/Png.h"
+#include "png/Png.h"
 
 namespace sw {
 namespace {

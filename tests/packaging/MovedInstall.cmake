@@ -21,10 +21,11 @@ expect_status("${status}" 0 "cmake --install")
 file(RENAME ${WORK}/first ${WORK}/moved)
 set(prefix ${WORK}/moved)
 
-foreach(file bin/spritewerk share/spritewerk/SWTITLE1.SW share/spritewerk/SWTITLE2.SW
-    share/spritewerk/SWPATS.SW share/spritewerk/USERPATS.PAT share/man/man1/spritewerk.1.gz
+foreach(file bin/spritewerk bin/spritewerk-convert share/spritewerk/SWTITLE1.SW
+    share/spritewerk/SWTITLE2.SW share/spritewerk/SWPATS.SW share/spritewerk/USERPATS.PAT share/man/man1/spritewerk.1.gz
     share/applications/spritewerk.desktop share/icons/hicolor/48x48/apps/spritewerk.png
-    share/doc/spritewerk/README.md share/doc/spritewerk/copyright)
+    share/doc/spritewerk/README.md share/doc/spritewerk/copyright
+    share/man/man1/spritewerk-convert.1.gz)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the installation lacks ${file}")
   endif()
@@ -35,6 +36,13 @@ execute_process(COMMAND ${prefix}/bin/spritewerk --version
 expect_status("${status}" 0 "spritewerk --version")
 if(NOT version STREQUAL "spritewerk ${VERSION}\n")
   message(FATAL_ERROR "spritewerk --version printed \"${version}\", not \"spritewerk ${VERSION}\"")
+endif()
+
+execute_process(COMMAND ${prefix}/bin/spritewerk-convert --version
+  OUTPUT_VARIABLE version RESULT_VARIABLE status)
+expect_status("${status}" 0 "spritewerk-convert --version")
+if(NOT version STREQUAL "spritewerk-convert ${VERSION}\n")
+  message(FATAL_ERROR "spritewerk-convert --version printed \"${version}\"")
 endif()
 
 # The menu entry's command, without the field codes a launcher would fill in, found on a PATH

@@ -49,10 +49,10 @@ expect_field(Package spritewerk)
 expect_field(Version ${VERSION})
 expect_field(Section graphics)
 
-# The libraries the editor links, and none of the packages only a build needs.
+# The libraries the programs link, and none of the packages only a build needs.
 run("dpkg-deb --field Depends" ${DPKG_DEB} --field ${package} Depends)
 set(depends "${out}")
-foreach(library libc6 libstdc\\+\\+6 libsdl2-2\\.0-0 libpng16-16)
+foreach(library libc6 libstdc\\+\\+6 libsdl2-2\\.0-0 libpng16-16 libgif7)
   if(NOT depends MATCHES "(^|, )${library}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()
@@ -76,10 +76,12 @@ foreach(line IN LISTS lines)
 endforeach()
 set(expected
   "-rwxr-xr-x root/root ./usr/bin/spritewerk"
+  "-rwxr-xr-x root/root ./usr/bin/spritewerk-convert"
   "-rw-r--r-- root/root ./usr/share/applications/spritewerk.desktop"
   "-rw-r--r-- root/root ./usr/share/doc/spritewerk/README.md"
   "-rw-r--r-- root/root ./usr/share/doc/spritewerk/copyright"
   "-rw-r--r-- root/root ./usr/share/man/man1/spritewerk.1.gz"
+  "-rw-r--r-- root/root ./usr/share/man/man1/spritewerk-convert.1.gz"
   "-rw-r--r-- root/root ./usr/share/spritewerk/SWPATS.SW"
   "-rw-r--r-- root/root ./usr/share/spritewerk/SWTITLE1.SW"
   "-rw-r--r-- root/root ./usr/share/spritewerk/SWTITLE2.SW"
@@ -114,12 +116,14 @@ if(NOT EXISTS ${root}/usr/share/icons/hicolor/48x48/apps/${icon}.png)
   message(FATAL_ERROR "the menu entry's icon \"${icon}\" is not in the package")
 endif()
 
-execute_process(COMMAND gzip -dc ${root}/usr/share/man/man1/spritewerk.1.gz
-  OUTPUT_FILE ${WORK}/spritewerk.1 RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the manual page does not unpack")
-endif()
-run("groff" ${GROFF} -man -Tutf8 -ww -z ${WORK}/spritewerk.1)
-if(NOT err STREQUAL "")
-  message(FATAL_ERROR "groff warns about the manual page:\n${err}")
-endif()
+foreach(page spritewerk spritewerk-convert)
+  execute_process(COMMAND gzip -dc ${root}/usr/share/man/man1/${page}.1.gz
+    OUTPUT_FILE ${WORK}/${page}.1 RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the manual page of ${page} does not unpack")
+  endif()
+  run("groff" ${GROFF} -man -Tutf8 -ww -z ${WORK}/${page}.1)
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "groff warns about the manual page of ${page}:\n${err}")
+  endif()
+endforeach()

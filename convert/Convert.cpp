@@ -1,0 +1,276 @@
+#include "convert/Convert.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "convert/BasicPrograms.h"
+#include "convert/ConvertInfo.h"
+#include "convert/ConvertInputs.h"
+#include "convert/ConvertOptions.h"
+#include "convert/ConvertOutputs.h"
+#include "convert/GifFile.h"
+#include "convert/ImportPicture.h"
+#include "convert/Pictures.h"
+#include "formats/MemoryImage.h"
+#include "formats/SetFile.h"
+
+namespace sw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A sheet's rows hold as many frames as a page of the editor's storage area has across.
+constexpr int kSheetColumns = 12;
+// The largest PNG picture import reads.
+constexpr std::size_t kMostPictureBytes = 64u << 20;
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path();
+}
+
+// A file's name up to its first dot, as the ".SET" of a frames file is named.
+std::string Stem(const fs::path& file) {
+  const std::string name = file.filename().string();
+  return name.substr(0, name.find('.'));
+}
+
+// OUT.png for frame k of `count`: OUT-01.png, OUT-02.png and on.
+fs::path Numbered(const fs::path& output, int k, int count) {
+  return FolderOf(output) /
+         (output.stem().string() + "-" + FrameNumber(k, count) + output.extension().string());
+}
+
+fs::path WithExtension(const fs::path& file, const std::string& extension) {
+  fs::path changed = file;
+  changed.replace_extension(extension);
+  return changed;
+}
+
+Presentation PresentationOf(const ConvertOptions& options) {
+  return {options.scale, options.aspect, options.transparent};
+}
+
+// Frames to export, the palette they are shown in, and every file they were read from.
+struct ExportInput {
+  FrameSource source;
+  Palette palette;
+  bool paletteGiven = false;  // by --palette
+  std::vector<fs::path> inputs;
+};
+
+Outcome<ExportInput> LoadExportInput(const ConvertOptions& options) {
+  const fs::path given = options.files[0];
+  auto source = LoadFrames(given);
+  if (!source) return source.Why();
+  ExportInput input{std::move(source).Take(), {}, false, {given}};
+  input.palette = input.source.palette;
+  input.inputs.push_back(input.source.facts.file);
+  if (input.source.facts.partner) input.inputs.push_back(*input.source.facts.partner);
+  if (options.palette) {
+    const auto palette = LoadPalette(*options.palette);
+    if (!palette) return palette.Why();
+    input.palette = *palette;
+    input.paletteGiven = true;
+    input.inputs.emplace_back(*options.palette);
+  }
+  return input;
+}
+
+Outcome<std::vector<uint8_t>> EncodedPng(const IndexedImage& image, const fs::path& output) {
+  auto png = EncodePng(image);
+  if (!png) return Problem{output.string(), "cannot be encoded: " + png.Why()};
+  return std::move(png).Take();
+}
+
+int Columns(const ConvertOptions& options, int count) {
+  return std::clamp(options.columns.value_or(kSheetColumns), 1, std::max(count, 1));
+}
+
+using Written = std::optional<Problem>;
+
+Written ExportPng(const ConvertOptions& options, const ExportInput& input) {
+  const fs::path output = options.files[1];
+  const auto& frames = input.source.frames;
+  const int count = static_cast<int>(frames.size());
+  const bool numbered = input.source.facts.kind == FileKind::FramesFile;
+  std::vector<HostFile> files;
+  for (int k = 1; k <= count; ++k) {
+    const FramePixels& frame = frames[static_cast<std::size_t>(k - 1)];
+    const fs::path name = numbered ? Numbered(output, k, count) : output;
+    auto png =
+        EncodedPng(ShowFrame(frame, frame.Size(), input.palette, PresentationOf(options)), name);
+    if (!png) return png.Why();
+    files.push_back({name, std::move(png).Take()});
+  }
+  return WriteOutputs(files, input.inputs, options.force);
+}
+
+Written ExportSheet(const ConvertOptions& options, const ExportInput& input) {
+  const fs::path output = options.files[1];
+  const auto& frames = input.source.frames;
+  const Presentation presentation = PresentationOf(options);
+  const Sheet sheet =
+      MakeSheet(frames, input.source.cell, Columns(options, static_cast<int>(frames.size())),
+                input.palette, presentation);
+  auto png = EncodedPng(sheet.image, output);
+  if (!png) return png.Why();
+  const fs::path index = WithExtension(output, ".json");
+  const std::string json =
+      SheetIndex(sheet, output.filename().string(), Stem(input.source.facts.file), presentation);
+  return WriteOutputs({{output, std::move(png).Take()}, {index, Bytes(json)}}, input.inputs,
+                      options.force);
+}
+
+Written ExportGif(const ConvertOptions& options, const ExportInput& input) {
+  const fs::path output = options.files[1];
+  std::vector<IndexedImage> shown;
+  for (const FramePixels& frame : input.source.frames)
+    shown.push_back(ShowFrame(frame, input.source.cell, input.palette, PresentationOf(options)));
+  auto gif = EncodeGif(shown, options.delay);
+  if (!gif) return Problem{output.string(), "cannot be encoded: " + gif.Why()};
+  return WriteOutputs({{output, std::move(gif).Take()}}, input.inputs, options.force);
+}
+
+Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
+  const fs::path output = options.files[1];
+  const FileFacts& facts = input.source.facts;
+  const bool set = facts.kind == FileKind::FramesFile;
+  if (set && !facts.partner) {
+    return Problem{facts.file.string(),
+                   "has no .SET beside it, which the program reads to learn its frames"};
+  }
+  BasicProgramFacts program;
+  program.fileName = facts.file.filename().string();
+  if (set) program.setName = facts.partner->filename().string();
+  program.size = input.source.cell;
+  program.count = facts.count;
+  program.arraySize = facts.arraySize;
+  if (!set || input.paletteGiven) program.palette = input.palette;
+  program.delay = options.delay;
+  std::vector<HostFile> files;
+  if (options.dialect == BasicDialect::Qb64) {
+    program.imageName = options.image.value_or(Stem(facts.file) + ".png");
+    const fs::path image = FolderOf(output) / program.imageName;
+    if (fs::path(program.imageName).has_parent_path() || program.imageName.empty()) {
+      return Problem{program.imageName,
+                     "is no plain file name; the picture goes beside the program"};
+    }
+    const Presentation presentation{1, false, options.transparent};
+    const auto& frames = input.source.frames;
+    program.columns = Columns(options, static_cast<int>(frames.size()));
+    const IndexedImage picture =
+        set ? MakeSheet(frames, input.source.cell, program.columns, input.palette, presentation)
+                  .image
+            : ShowFrame(frames.front(), input.source.cell, input.palette, presentation);
+    auto png = EncodedPng(picture, image);
+    if (!png) return png.Why();
+    files.push_back({image, std::move(png).Take()});
+  }
+  auto text = MakeBasicProgram(program, options.dialect);
+  if (!text) return Problem{facts.file.string(), text.Why().why};
+  files.insert(files.begin(), HostFile{output, Bytes(*text)});
+  return WriteOutputs(files, input.inputs, options.force);
+}
+
+Written Import(const ConvertOptions& options) {
+  const fs::path picture = options.files[0];
+  const fs::path output = options.files[1];
+  std::vector<fs::path> inputs{picture};
+  ImportRequest request;
+  request.grid = options.grid;
+  request.count = options.count;
+  request.transparent = options.transparent;
+  if (options.palette) {
+    const auto palette = LoadPalette(*options.palette);
+    if (!palette) return palette.Why();
+    request.reference = *palette;
+    inputs.emplace_back(*options.palette);
+  }
+  const auto bytes = ReadWholeFile(picture, kMostPictureBytes);
+  if (!bytes) return bytes.Why();
+  const auto decoded = DecodePng(*bytes);
+  if (!decoded) return Problem{picture.string(), "is not a PNG picture: " + decoded.Why()};
+  const auto imported = ImportPicture(*decoded, request);
+  if (!imported) return Problem{picture.string(), imported.Why()};
+
+  std::vector<HostFile> files;
+  if (options.grid || options.set) {
+    const fs::path setFile = FolderOf(output) / SetNameFor(output.filename().string());
+    if (SetNameFor(output.filename().string()) == output.filename().string()) {
+      return Problem{output.string(), "would be the frames file and its .SET at once"};
+    }
+    const int arraySize = ImageArraySize(imported->size.width, imported->size.height);
+    const int count = static_cast<int>(imported->frames.size());
+    IntArray frames(count * arraySize);
+    for (int k = 0; k < count; ++k)
+      EncodeFrameImage(imported->frames[static_cast<std::size_t>(k)], frames, k * arraySize);
+    const SetDescription set{count, imported->size.width, imported->size.height, arraySize,
+                             imported->palette};
+    files.push_back({output, EncodeMemoryImage(frames)});
+    files.push_back({setFile, EncodeSetFile(set)});
+  } else {
+    files.push_back({output, EncodeMemoryImage(EncodeFrameImage(imported->frames.front()))});
+    if (options.savePalette) {
+      files.push_back({*options.savePalette, EncodePaletteFile(imported->palette)});
+    }
+  }
+  return WriteOutputs(files, inputs, options.force);
+}
+
+Written Info(const ConvertOptions& options, std::ostream& out) {
+  const auto facts = IdentifyFile(options.files[0]);
+  if (!facts) return facts.Why();
+  out << DescribeFile(*facts);
+  return std::nullopt;
+}
+
+Written Run(const ConvertOptions& options, std::ostream& out) {
+  if (options.command == ConvertCommand::Info) return Info(options, out);
+  if (options.command == ConvertCommand::Import) return Import(options);
+  const auto input = LoadExportInput(options);
+  if (!input) return input.Why();
+  switch (options.command) {
+    case ConvertCommand::Png:
+      return ExportPng(options, *input);
+    case ConvertCommand::Sheet:
+      return ExportSheet(options, *input);
+    case ConvertCommand::Gif:
+      return ExportGif(options, *input);
+    case ConvertCommand::Basic:
+      return ExportBasic(options, *input);
+    case ConvertCommand::Info:
+    case ConvertCommand::Import:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunConvert(const std::vector<std::string>& args, const std::string& version, std::ostream& out,
+               std::ostream& err) {
+  const auto options = ParseConvertOptions(args);
+  if (!options) {
+    err << "spritewerk-convert: " << options.Why() << " (see --help)\n";
+    return 2;
+  }
+  if (options->help) {
+    out << ConvertHelp();
+    return 0;
+  }
+  if (options->version) {
+    out << "spritewerk-convert " << version << "\n";
+    return 0;
+  }
+  const Written problem = Run(*options, out);
+  if (!problem) return 0;
+  err << "spritewerk-convert: " << problem->file << ": " << problem->what << "\n";
+  return 1;
+}
+
+}  // namespace sw

@@ -1,0 +1,163 @@
+#include "convert/ImportPicture.h"
+
+#include <algorithm>
+#include <array>
+
+#include "formats/EgaColours.h"
+#include "formats/SetFile.h"
+
+namespace sw {
+
+namespace {
+
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool Opaque(uint32_t argb) {
+  return (argb >> 24) >= 128;
+}
+
+// Attributes for every pixel of the picture, and the palette they are shown in.
+struct Attributes {
+  std::vector<uint8_t> pixels;
+  Palette palette;
+};
+
+Attributes FromIndices(const DecodedPng& picture, const ImportRequest& request) {
+  Attributes result{picture.indices, request.reference};
+  for (std::size_t entry = 0; entry < picture.palette.size(); ++entry)
+    result.palette[entry] = NearestEgaColour(picture.palette[entry] & 0xFFFFFF);
+  return result;
+}
+
+Result<Attributes, std::string> FromColours(const DecodedPng& picture,
+                                            const ImportRequest& request) {
+  const int transparent = request.transparent.value_or(0);
+  std::vector<int> colours(picture.argb.size(), -1);  // -1 for a transparent pixel
+  std::vector<int> found;                             // in the order first met
+  bool anyTransparent = false;
+  std::array<bool, kEgaColours> seen{};
+  for (std::size_t i = 0; i < picture.argb.size(); ++i) {
+    if (!Opaque(picture.argb[i])) {
+      anyTransparent = true;
+      continue;
+    }
+    const int colour = NearestEgaColour(picture.argb[i] & 0xFFFFFF);
+    colours[i] = colour;
+    if (!seen[static_cast<std::size_t>(colour)]) {
+      seen[static_cast<std::size_t>(colour)] = true;
+      found.push_back(colour);
+    }
+  }
+  std::array<int, kEgaColours> attributeOf{};
+  attributeOf.fill(-1);
+  std::array<bool, 16> taken{};
+  Palette palette = request.reference;
+  // Transparent pixels share their attribute with the colour the reference gives it, if found.
+  if (anyTransparent) taken[static_cast<std::size_t>(transparent)] = true;
+  for (int colour : found) {
+    const auto at = std::find(palette.begin(), palette.end(), colour);
+    if (at == palette.end()) continue;
+    const auto attribute = static_cast<std::size_t>(at - palette.begin());
+    attributeOf[static_cast<std::size_t>(colour)] = static_cast<int>(attribute);
+    taken[attribute] = true;
+  }
+  int needed = static_cast<int>(std::count(taken.begin(), taken.end(), true));
+  for (int colour : found) {
+    if (attributeOf[static_cast<std::size_t>(colour)] < 0) ++needed;
+  }
+  if (needed > 16) {
+    return "holds " + std::to_string(needed) +
+           " colours (each pixel taken to the nearest EGA colour); a frame shows at most 16";
+  }
+  for (int colour : found) {
+    if (attributeOf[static_cast<std::size_t>(colour)] >= 0) continue;
+    const auto free =
+        static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    taken[free] = true;
+    palette[free] = colour;
+    attributeOf[static_cast<std::size_t>(colour)] = static_cast<int>(free);
+  }
+  Attributes result{std::vector<uint8_t>(picture.argb.size()), palette};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    result.pixels[i] = static_cast<uint8_t>(
+        colours[i] < 0 ? transparent : attributeOf[static_cast<std::size_t>(colours[i])]);
+  }
+  return result;
+}
+
+}  // namespace
+
+Result<ImportedFrames, std::string> ImportPicture(const DecodedPng& picture,
+                                                  const ImportRequest& request) {
+  const std::string size = SizeText(picture.width, picture.height);
+  const FrameImageSize cell = request.grid.value_or(FrameImageSize{picture.width, picture.height});
+  const std::string what =
+      request.grid ? "a cell of " + SizeText(cell.width, cell.height) : "a picture of " + size;
+  if (cell.width > kMostFrameSize.width) {
+    return what + " is wider than a frame's " + std::to_string(kMostFrameSize.width) + " pixels";
+  }
+  if (cell.height > kMostFrameSize.height) {
+    return what + " is taller than a frame's " + std::to_string(kMostFrameSize.height) + " rows";
+  }
+  if (cell.width < 1 || cell.height < 1 || picture.width % cell.width != 0 ||
+      picture.height % cell.height != 0) {
+    return "is " + size + ", which cells of " + SizeText(cell.width, cell.height) +
+           " do not divide";
+  }
+  const int columns = picture.width / cell.width;
+  const int cells = columns * (picture.height / cell.height);
+  const int count = request.count.value_or(cells);
+  if (count < 1 || count > cells) {
+    return "holds " + std::to_string(cells) + " cells of " + SizeText(cell.width, cell.height) +
+           ", not " + std::to_string(count);
+  }
+  const long long elements =
+      static_cast<long long>(count) * ImageArraySize(cell.width, cell.height);
+  if (elements > kMostArrayElements) {
+    return std::to_string(count) + " frames of " + SizeText(cell.width, cell.height) + " take " +
+           std::to_string(elements) + " elements, more than one integer array holds (" +
+           std::to_string(kMostArrayElements) + ")";
+  }
+
+  // The cells taken, one below the other; cells left out have no say in the colours.
+  DecodedPng strip;
+  strip.width = cell.width;
+  strip.height = count * cell.height;
+  strip.indexed = picture.indexed;
+  strip.palette = picture.palette;
+  for (int k = 0; k < count; ++k) {
+    const int left = k % columns * cell.width;
+    const int top = k / columns * cell.height;
+    for (int y = top; y < top + cell.height; ++y) {
+      const std::size_t start = static_cast<std::size_t>(y) * picture.width + left;
+      strip.argb.insert(strip.argb.end(), picture.argb.begin() + start,
+                        picture.argb.begin() + start + cell.width);
+      if (picture.indexed) {
+        strip.indices.insert(strip.indices.end(), picture.indices.begin() + start,
+                             picture.indices.begin() + start + cell.width);
+      }
+    }
+  }
+  Attributes attributes;
+  if (strip.indexed && strip.palette.size() <= 16) {
+    attributes = FromIndices(strip, request);
+  } else {
+    auto mapped = FromColours(strip, request);
+    if (!mapped) return mapped.Why();
+    attributes = std::move(mapped).Take();
+  }
+
+  ImportedFrames imported{cell, {}, attributes.palette};
+  const std::size_t framePixels = static_cast<std::size_t>(cell.width) * cell.height;
+  for (int k = 0; k < count; ++k) {
+    const auto first = attributes.pixels.begin() + static_cast<std::ptrdiff_t>(k * framePixels);
+    imported.frames.emplace_back(
+        cell.width, cell.height,
+        std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(framePixels)));
+  }
+  return imported;
+}
+
+}  // namespace sw

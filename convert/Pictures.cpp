@@ -1,0 +1,143 @@
+#include "convert/Pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "formats/EgaColours.h"
+
+namespace sw {
+
+namespace {
+
+// The EGA's 350 rows fill the height of a 4:3 display, whose width takes 640 square pixels.
+constexpr int kShownRows = 480;
+constexpr int kScreenRows = 350;
+
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", byte);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string Size(int width, int height) {
+  return "{\"w\": " + std::to_string(width) + ", \"h\": " + std::to_string(height) + "}";
+}
+
+std::string Rectangle(int x, int y, int width, int height) {
+  return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+         ", \"w\": " + std::to_string(width) + ", \"h\": " + std::to_string(height) + "}";
+}
+
+}  // namespace
+
+std::string FrameNumber(int k, int count) {
+  const std::size_t digits = std::max<std::size_t>(2, std::to_string(count).size());
+  std::string number = std::to_string(k);
+  if (number.size() < digits) number.insert(0, digits - number.size(), '0');
+  return number;
+}
+
+int ShownWidth(int width, const Presentation& presentation) {
+  return width * presentation.scale;
+}
+
+int ShownHeight(int height, const Presentation& presentation) {
+  const int rows = height * presentation.scale;
+  if (!presentation.aspect) return rows;
+  return (2 * rows * kShownRows + kScreenRows) / (2 * kScreenRows);
+}
+
+std::vector<uint32_t> PaletteColours(const Palette& palette) {
+  std::vector<uint32_t> colours;
+  for (int colour : palette)
+    colours.push_back(EgaRgb(colour));
+  return colours;
+}
+
+IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Palette& palette,
+                       const Presentation& presentation) {
+  IndexedImage image;
+  image.width = ShownWidth(cell.width, presentation);
+  image.height = ShownHeight(cell.height, presentation);
+  image.palette = PaletteColours(palette);
+  image.transparent = presentation.transparent;
+  const auto blank = static_cast<uint8_t>(presentation.transparent.value_or(0));
+  image.indices.assign(static_cast<std::size_t>(image.width) * image.height, blank);
+  for (int y = 0; y < image.height; ++y) {
+    // Each shown row takes the source row its middle lies in.
+    const int row = static_cast<int>((2LL * y + 1) * cell.height / (2LL * image.height));
+    if (row >= frame.Height()) continue;
+    uint8_t* out = &image.indices[static_cast<std::size_t>(y) * image.width];
+    // A frame larger than its cell shows only the part the cell holds.
+    for (int x = 0; x < std::min(frame.Width(), cell.width); ++x)
+      std::fill_n(out + x * presentation.scale, presentation.scale, frame.At(x, row));
+  }
+  return image;
+}
+
+Sheet MakeSheet(const std::vector<FramePixels>& frames, FrameImageSize cell, int columns,
+                const Palette& palette, const Presentation& presentation) {
+  Sheet sheet;
+  const int count = static_cast<int>(frames.size());
+  sheet.columns = std::clamp(columns, 1, std::max(count, 1));
+  sheet.rows = (count + sheet.columns - 1) / sheet.columns;
+  const int cellWidth = ShownWidth(cell.width, presentation);
+  const int cellHeight = ShownHeight(cell.height, presentation);
+  IndexedImage& image = sheet.image;
+  image.width = sheet.columns * cellWidth;
+  image.height = std::max(sheet.rows, 1) * cellHeight;
+  image.palette = PaletteColours(palette);
+  image.transparent = presentation.transparent;
+  image.indices.assign(static_cast<std::size_t>(image.width) * image.height,
+                       static_cast<uint8_t>(presentation.transparent.value_or(0)));
+  for (int k = 0; k < count; ++k) {
+    const SheetCell place{k % sheet.columns * cellWidth, k / sheet.columns * cellHeight, cellWidth,
+                          cellHeight};
+    const IndexedImage shown =
+        ShowFrame(frames[static_cast<std::size_t>(k)], cell, palette, presentation);
+    for (int y = 0; y < cellHeight; ++y) {
+      std::copy_n(&shown.indices[static_cast<std::size_t>(y) * cellWidth], cellWidth,
+                  &image.indices[static_cast<std::size_t>(place.y + y) * image.width + place.x]);
+    }
+    sheet.cells.push_back(place);
+  }
+  return sheet;
+}
+
+std::string SheetIndex(const Sheet& sheet, const std::string& imageName,
+                       const std::string& frameName, const Presentation& presentation) {
+  std::string json = "{\n  \"frames\": [";
+  const int count = static_cast<int>(sheet.cells.size());
+  for (std::size_t k = 0; k < sheet.cells.size(); ++k) {
+    const SheetCell& cell = sheet.cells[k];
+    json += k == 0 ? "\n" : ",\n";
+    json += "    {\"filename\": " +
+            JsonString(frameName + "-" + FrameNumber(static_cast<int>(k) + 1, count)) +
+            ", \"frame\": " + Rectangle(cell.x, cell.y, cell.width, cell.height) +
+            ", \"rotated\": false, \"trimmed\": false, \"spriteSourceSize\": " +
+            Rectangle(0, 0, cell.width, cell.height) +
+            ", \"sourceSize\": " + Size(cell.width, cell.height) + "}";
+  }
+  json +=
+      "\n  ],\n  \"meta\": {\"app\": \"spritewerk-convert\", \"image\": " + JsonString(imageName) +
+      ", \"size\": " + Size(sheet.image.width, sheet.image.height) +
+      ", \"scale\": \"1\", \"columns\": " + std::to_string(sheet.columns) +
+      ", \"rows\": " + std::to_string(sheet.rows) +
+      ", \"pixelScale\": " + std::to_string(presentation.scale) +
+      ", \"aspect\": " + (presentation.aspect ? "true" : "false") + "}\n}\n";
+  return json;
+}
+
+}  // namespace sw

@@ -1,0 +1,97 @@
+// Writes the files the converter's command tests start from into the current folder:
+//
+//   HERO.SPR             a frame file of 48 x 32
+//   WALK.FRM, WALK.SET   a set of 3 frames of 16 x 16 in a palette of its own
+//   CUT.FRM, CUT.SET     a set of 3 frames of 8 x 8 whose frames file was cut short
+//   GREEN.PAL            a palette
+//   EXISTS.PNG           a file in the way of an output
+//   TAKEN.json           a file in the way of a sheet's index
+//   NOTES.TXT            a text file
+//   WIDE.PNG             an RGB picture of 49 x 10
+//   MANY.PNG             an RGB picture of 17 colours
+//   SMALL.PNG            a palette picture of 8 x 8 in 4 colours
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formats/EgaColours.h"
+#include "formats/FrameImage.h"
+#include "formats/MemoryImage.h"
+#include "formats/PaletteFile.h"
+#include "formats/SetFile.h"
+#include "png/Png.h"
+
+namespace {
+
+using sw::FramePixels;
+
+void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", name.c_str());
+    std::exit(1);
+  }
+}
+
+FramePixels Pattern(int width, int height, int seed) {
+  FramePixels frame(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      frame.Set(x, y, (x + 2 * y + seed) % 16);
+  }
+  return frame;
+}
+
+std::vector<uint8_t> SetFrames(int count, int width, int height) {
+  const int step = sw::ImageArraySize(width, height);
+  sw::IntArray frames(count * step);
+  for (int k = 0; k < count; ++k)
+    sw::EncodeFrameImage(Pattern(width, height, k), frames, k * step);
+  return sw::EncodeMemoryImage(frames);
+}
+
+std::vector<uint8_t> Png(const sw::RgbImage& image) {
+  auto png = sw::EncodePng(image);
+  if (!png) std::exit(1);
+  return std::move(png).Take();
+}
+
+}  // namespace
+
+int main() {
+  Write("HERO.SPR", sw::EncodeMemoryImage(sw::EncodeFrameImage(Pattern(48, 32, 0))));
+
+  const sw::Palette walkPalette{0, 54, 52, 36, 5, 25, 43, 16, 2, 18, 32, 20, 38, 56, 7, 63};
+  Write("WALK.FRM", SetFrames(3, 16, 16));
+  Write("WALK.SET", sw::EncodeSetFile({3, 16, 16, sw::ImageArraySize(16, 16), walkPalette}));
+
+  std::vector<uint8_t> cut = SetFrames(3, 8, 8);
+  cut.resize(7 + 50);
+  Write("CUT.FRM", cut);
+  Write("CUT.SET", sw::EncodeSetFile({3, 8, 8, sw::ImageArraySize(8, 8), sw::kDefaultPalette}));
+
+  Write("GREEN.PAL",
+        sw::EncodePaletteFile({0, 2, 2, 2, 2, 2, 2, 2, 18, 18, 18, 18, 18, 18, 18, 58}));
+  Write("EXISTS.PNG", {'i', 'n', ' ', 't', 'h', 'e', ' ', 'w', 'a', 'y', '\n'});
+  Write("TAKEN.json", {'{', '}', '\n'});
+  Write("NOTES.TXT", {'T', 'o', ' ', 'd', 'o', '\n'});
+
+  Write("WIDE.PNG", Png({49, 10, std::vector<uint32_t>(49 * 10, 0xFFFFFF)}));
+  sw::RgbImage many{17, 1, {}};
+  for (int colour = 0; colour < 17; ++colour)
+    many.pixels.push_back(sw::EgaRgb(colour));
+  Write("MANY.PNG", Png(many));
+
+  sw::IndexedImage small{
+      8, 8, std::vector<uint8_t>(64), {0x000000, 0xAA0000, 0x00AA00, 0xFFFFFF}, std::nullopt};
+  for (int i = 0; i < 64; ++i)
+    small.indices[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i % 4);
+  auto smallPng = sw::EncodePng(small);
+  if (!smallPng) return 1;
+  Write("SMALL.PNG", *smallPng);
+  return 0;
+}
