@@ -60,6 +60,8 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   int EditorEnded();
 
   bool Finished() const { return finished_; }
+  // How many commands of the script have been started (input handed over counts as started).
+  std::size_t CommandsStarted() const { return next_; }
   int Status() const { return status_; }
   // Virtual microseconds since the run started.
   long long Elapsed() const { return elapsed_; }
