@@ -57,7 +57,31 @@ std::vector<std::string> MakeSoakEvents(uint64_t seed, long count) {
 
   std::vector<std::string> events;
   events.reserve(static_cast<std::size_t>(count));
-  for (long n = 0; n < count; ++n) {
+  const auto add = [&](std::string line) {
+    if (static_cast<long>(events.size()) < count) events.push_back(std::move(line));
+  };
+  while (static_cast<long>(events.size()) < count) {
+    // Now and then the whole key sequence of a save or a load, under a few names, so that files
+    // are written, overwritten and read back as a user does.
+    const int run = below(1000);
+    if (run < 15) {
+      for (const char* key : {"D", "1", "Y"})
+        add(std::string("key ") + key);
+      for (const char c : std::string(std::array{"A.SW", "HERO.SW", "B.FR", "sub\\x"}[below(4)]))
+        add(std::string("key ") + c);
+      for (const char* key : {"Enter", "Y", "Y"})
+        add(std::string("key ") + key);
+      continue;
+    }
+    if (run < 30) {
+      for (const char* key : {"D", "5", "Y", "Y", "Y"})
+        add(std::string("key ") + key);
+      for (int down = below(4); down > 0; --down)
+        add("key Down");
+      add("key Enter");
+      add("key Y");
+      continue;
+    }
     const int roll = below(1000);
     std::string line;
     if (roll < 110) {
@@ -90,7 +114,7 @@ std::vector<std::string> MakeSoakEvents(uint64_t seed, long count) {
     } else {
       line = "wait 0." + std::to_string(1 + below(9));
     }
-    events.push_back(std::move(line));
+    add(std::move(line));
   }
   return events;
 }
