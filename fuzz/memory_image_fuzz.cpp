@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   // The destinations the editor loads into: a frame's 501 elements, the title pictures, the
   // user patterns, and an element well inside a larger array.
-  for (const auto& [elements, first] : {std::pair{501, 0}, std::pair{6562, 0},
-                                       std::pair{1552, 0}, std::pair{2000, 777}}) {
+  for (const auto& [elements, first] :
+       {std::pair{501, 0}, std::pair{6562, 0}, std::pair{1552, 0}, std::pair{2000, 777}}) {
     IntArray destination(elements);
     const auto placed = PlaceMemoryImage(file, destination, first);
     if (!placed) {

@@ -35,10 +35,10 @@ inline constexpr int kOutOfTime = 3;
 // and no query of its button in between) is kept in that button's count, as a mouse driver keeps
 // it, and reported by the button's next query; a drag's pointer then ends at its last pixel.
 // Checks, snaps and later set-up commands wait until the editor has settled: it has polled
-// ReadKey twice in a row with nothing queued and no input taken in between. When the script is done, or a check fails,
-// or the virtual time runs out, the driver calls `finish` with the exit status. That call may come
-// from inside the editor's poll; a real run's `finish` unwinds the editor from there
-// (Headless.cpp).
+// ReadKey twice in a row with nothing queued and no input taken in between. When the script is
+// done, or a check fails, or the virtual time runs out, the driver calls `finish` with the exit
+// status. That call may come from inside the editor's poll; a real run's `finish` unwinds the
+// editor from there (Headless.cpp).
 class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public Speaker {
  public:
   using FinishRun = std::function<void(int status)>;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "disk/DosNames.h"

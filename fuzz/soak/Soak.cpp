@@ -8,7 +8,7 @@
 //   - no pixel of the view outside the frame took a colour while the frame size stayed (a
 //     command may only clear it);
 //   - nothing outside drive C changed: a folder beside it, which links inside drive C point at,
-//     and the data folder.
+//     and the copy of the data folder the editor reads its start-up files from.
 // A quit ends one run of the editor; the next run takes the events left. A crash is the
 // sanitizers' to report; a failed check or an editor that stops taking input ends the soak with
 // status 1 and writes the events of that run as a script that replays them.
@@ -101,9 +101,9 @@ std::map<std::string, std::pair<uintmax_t, long long>> Snapshot(const fs::path& 
        it.increment(error)) {
     struct stat info;
     if (lstat(it->path().c_str(), &info) != 0) continue;
-    files[it->path().string()] = {static_cast<uintmax_t>(info.st_size),
-                                  static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
-                                      info.st_mtim.tv_nsec};
+    files[it->path().string()] = {
+        static_cast<uintmax_t>(info.st_size),
+        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
   }
   return files;
 }
@@ -221,8 +221,19 @@ int Soak(const Options& options) {
   if (mkdtemp(pattern.data()) == nullptr) return 2;
   const fs::path sandbox = pattern, driveC = sandbox / "C", outside = sandbox / "OUTSIDE";
   MakeSandbox(driveC, outside);
+  // The editor reads its start-up files from a copy of the data folder, which must stay as it is.
+  const fs::path data = sandbox / "DATA";
+  fs::create_directories(data);
+  for (const char* name : {"SWTITLE1.SW", "SWTITLE2.SW", "SWPATS.SW", "USERPATS.PAT"}) {
+    std::error_code copyError;
+    fs::copy_file(options.data / name, data / name, copyError);
+    if (copyError) {
+      std::fprintf(stderr, "spritewerk_soak: no %s in %s\n", name, options.data.c_str());
+      return 2;
+    }
+  }
   const auto outsideBefore = Snapshot(outside);
-  const auto dataBefore = Snapshot(options.data);
+  const auto dataBefore = Snapshot(data);
 
   const std::vector<std::string> events = MakeSoakEvents(options.seed, options.events);
   std::string text;
@@ -240,11 +251,11 @@ int Soak(const Options& options) {
   std::optional<std::string> failure;
   while (start < script->size() && !failure) {
     Screen screen;
-    DosDisk disk({{'C', driveC}}, 'C', options.data);
-    HeadlessDriver driver(std::vector<ScriptCommand>(script->begin() + static_cast<long>(start),
-                                                     script->end()),
-                          "soak", screen, disk, ScriptPlaces{driveC, sandbox, options.data}, 1e13,
-                          [](int status) { throw RunEnded{status}; });
+    DosDisk disk({{'C', driveC}}, 'C', data);
+    HeadlessDriver driver(
+        std::vector<ScriptCommand>(script->begin() + static_cast<long>(start), script->end()),
+        "soak", screen, disk, ScriptPlaces{driveC, sandbox, data}, 1e13,
+        [](int status) { throw RunEnded{status}; });
     Watchdog watchdog(driver);
     Services services{screen, watchdog, watchdog, watchdog, watchdog, disk};
     driver.Attach(services);
@@ -256,8 +267,8 @@ int Soak(const Options& options) {
         ++passes;
         watchdog.Progress();
         if (auto wrong = CheckEditor(editor, watch)) throw SoakFailure{*wrong};
-        if (Snapshot(outside) != outsideBefore)
-          throw SoakFailure{"the folder beside drive C changed"};
+        if (Snapshot(outside) != outsideBefore || Snapshot(data) != dataBefore)
+          throw SoakFailure{"a folder beside drive C changed"};
       });
       if (status != 0) failure = "the editor ended with status " + std::to_string(status);
     } catch (const RunEnded& ended) {
@@ -274,15 +285,18 @@ int Soak(const Options& options) {
                    passes, failure->c_str());
       std::ofstream out(options.failureScript);
       out << "# The soak's events from the start of the editor run that failed (seed "
-          << options.seed << ", events " << start + 1 << " to " << last + 1 << "):\n# "
-          << *failure << "\n";
+          << options.seed << ", events " << start + 1 << " to " << last + 1 << "):\n# " << *failure
+          << "\n";
       for (std::size_t n = start; n <= last; ++n)
         out << events[n] << "\n";
     }
     start += started == 0 ? 1 : started;
   }
-  if (!failure && Snapshot(options.data) != dataBefore) failure = "the data folder changed";
-  if (!failure && Snapshot(outside) != outsideBefore) failure = "the folder beside drive C changed";
+  if (!failure && (Snapshot(data) != dataBefore || Snapshot(outside) != outsideBefore)) {
+    failure = "a folder beside drive C changed";
+    std::fprintf(stderr, "spritewerk_soak: seed %llu: %s\n",
+                 static_cast<unsigned long long>(options.seed), failure->c_str());
+  }
   long files = 0;
   std::error_code listError;
   for (fs::recursive_directory_iterator it(driveC, listError), end; !listError && it != end;

@@ -27,11 +27,11 @@ constexpr std::array<Area, 9> kAreas{{
     {0, 0, 639, 349, 8},
 }};
 
-const std::array<const char*, 12> kMenuLetters{"D", "M", "S", "C", "E", "I", "F", "B", "G", "P",
-                                               "d", "f"};
+const std::array<const char*, 12> kMenuLetters{"D", "M", "S", "C", "E", "I",
+                                               "F", "B", "G", "P", "d", "f"};
 const std::array<const char*, 13> kNamedKeys{
-    "Up",       "Down",     "Left",     "Right", "CtrlLeft", "CtrlRight", "CtrlPgUp",
-    "CtrlPgDn", "PgUp",     "PgDn",     "Space", "Backspace", "Tab"};
+    "Up",       "Down", "Left", "Right", "CtrlLeft",  "CtrlRight", "CtrlPgUp",
+    "CtrlPgDn", "PgUp", "PgDn", "Space", "Backspace", "Tab"};
 const std::array<const char*, 6> kColourKeys{"<", ">", ",", ".", "F1", "F10"};
 
 }  // namespace
@@ -104,8 +104,8 @@ std::vector<std::string> MakeSoakEvents(uint64_t seed, long count) {
       line = "key Q";
     } else if (roll < 900) {
       const auto [x, y] = point();
-      line = "click " + std::to_string(x) + " " + std::to_string(y) +
-             (below(5) == 0 ? " right" : "");
+      line =
+          "click " + std::to_string(x) + " " + std::to_string(y) + (below(5) == 0 ? " right" : "");
     } else if (roll < 985) {
       const auto [x1, y1] = point();
       const auto [x2, y2] = below(3) == 0 ? point() : std::pair{1 + below(288), 9 + below(192)};

@@ -172,7 +172,8 @@ TEST_F(KilledSaveTest, SavesThatRunToTheirEndReplaceTheFile) {
     frame[1] = 1;
     frame[2] = static_cast<int16_t>(0x8080);
     ASSERT_TRUE(disk.SaveMemoryImage("C:\\HERO.SW", frame, 0, 6));
-    EXPECT_EQ(ReadFile(folder_ / "HERO.SW"), (Bytes{0xFD, 0, 0, 0, 0, 6, 0, 1, 0, 1, 0, 0x80, 0x80}));
+    EXPECT_EQ(ReadFile(folder_ / "HERO.SW"),
+              (Bytes{0xFD, 0, 0, 0, 0, 6, 0, 1, 0, 1, 0, 0x80, 0x80}));
     EXPECT_EQ(Entries(folder_), std::vector<std::string>{"HERO.SW"});
   }
 }
