@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "disk/DosDisk.h"
+#include "files/FileList.h"
+#include "screen/TextReader.h"
+#include "tests/files/FilesRig.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {
@@ -125,6 +128,27 @@ TEST_F(KilledSaveTest, ANamedTemporaryFileOfAKilledSaveIsClearedAtTheNextStart) 
   DosDisk disk = DiskOn(folder_);
   EXPECT_EQ(Entries(folder_), std::vector<std::string>{"HERO.SW"});
   EXPECT_EQ(FindAll(disk), std::vector<std::string>{"HERO.SW"});
+}
+
+// The file selector lists only the old file after a killed save, even before anything clears the
+// hidden temporary file that save left.
+TEST(KilledSave, TheFileSelectorListsOnlyTheOldFile) {
+  test::FilesRig rig;
+  std::ofstream(rig.File("HERO.SW"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(kOldFile.data()),
+             static_cast<std::streamsize>(kOldFile.size()));
+  KillSaveHalfWay(rig.rig.folder, true);
+  ASSERT_EQ(Entries(rig.rig.folder).size(), 2u);
+  rig.rig.Key("\x1b");
+  ASSERT_TRUE(rig.rig.Run([&] { EXPECT_EQ(ChooseFile(*rig.editor, "C:\\", "*.*"), ""); }));
+  std::string listed;
+  const Screen& list = rig.SeenAtKey(0);
+  for (int row = 1; row <= list.TextRows(); ++row)
+    listed += ReadCells(list, row, 1, 80) + "\n";
+  EXPECT_NE(listed.find("HERO.SW"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("TMP"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("tmp"), std::string::npos) << listed;
+  EXPECT_EQ(ReadFile(rig.File("HERO.SW")), kOldFile);
 }
 
 // Only stale files of the shape our saves make go: one a running save holds locked stays, and so
