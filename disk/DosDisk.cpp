@@ -205,12 +205,13 @@ bool ReplaceHostFile(const fs::path& target, const std::vector<uint8_t>& bytes,
   const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (replacing && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) return false;
   std::random_device random;
-  fs::path temporary;
+  fs::path temporary;  // the file's name once it has one of ours
   const int unnamed = seams.namedTemporary ? -1 : OpenUnnamed(folder);
   OpenFile file(unnamed);
   for (int attempt = 0; attempt < 16 && file.fd < 0; ++attempt) {
-    temporary = TemporaryName(target, static_cast<unsigned>(random()));
-    file.fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const fs::path name = TemporaryName(target, static_cast<unsigned>(random()));
+    file.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file.fd >= 0) temporary = name;
     if (file.fd < 0 && errno != EEXIST) return false;
   }
   if (file.fd < 0) return false;
@@ -223,14 +224,16 @@ bool ReplaceHostFile(const fs::path& target, const std::vector<uint8_t>& bytes,
   written = written && WriteAll(file.fd, std::span(bytes).subspan(half)) && fsync(file.fd) == 0;
   if (written && unnamed >= 0) {
     // A name is needed only for the rename, so it exists for no longer than that takes.
-    bool linked = false;
-    for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
-      temporary = TemporaryName(target, static_cast<unsigned>(random()));
-      linked = LinkUnnamed(file.fd, temporary);
-      if (!linked && errno != EEXIST) break;
+    for (int attempt = 0; attempt < 16 && temporary.empty(); ++attempt) {
+      const fs::path name = TemporaryName(target, static_cast<unsigned>(random()));
+      if (LinkUnnamed(file.fd, name)) temporary = name;
+      if (temporary.empty() && errno != EEXIST) break;
     }
-    written = linked;
+    // A host that makes unnamed files but cannot link them (no /proc) still saves, by a name.
+    if (temporary.empty()) return ReplaceHostFile(target, bytes, {seams.midWrite, true});
   }
+  written = close(file.fd) == 0 && written;
+  file.fd = -1;
   if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
     if (!temporary.empty()) unlink(temporary.c_str());
     return false;
