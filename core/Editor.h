@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/UndoHistory.h"
 #include "formats/IntArray.h"
 #include "platform/Services.h"
 #include "toolkit/ToolkitState.h"
@@ -70,6 +71,9 @@ struct Editor : ToolkitState {
   int ErrorFlag = 0;  // 0 none, 1 a guarded step failed, 2 a frame set failed its test drawing
   std::string FilePath;
   std::string FileMask;
+
+  // The commands' changes to the work, for undo and redo.
+  UndoHistory ChangeHistory;
 };
 
 }  // namespace sw

@@ -63,6 +63,8 @@ KeyTable MakeKeyNames() {
       {"CtrlPgDn", Extended(118)},
       {"CtrlLeft", Extended(115)},
       {"CtrlRight", Extended(116)},
+      {"CtrlZ", "\x1a"},
+      {"CtrlY", "\x19"},
   };
   for (int f = 1; f <= 10; ++f)
     table["F" + std::to_string(f)] = Extended(58 + f);
@@ -218,6 +220,12 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
   } else if (verb == "snap" || verb == "dump") {
     Count(words, 1, 1);
     add(verb == "snap" ? ScriptOp::Snap : ScriptOp::Dump).path = DrivePath(words[1]);
+  } else if (verb == "expect-same-dump" || verb == "expect-different-dump") {
+    Count(words, 2, 2);
+    ScriptCommand& added =
+        add(verb == "expect-same-dump" ? ScriptOp::ExpectSameDump : ScriptOp::ExpectDifferentDump);
+    added.path = DrivePath(words[1]);
+    added.text = DrivePath(words[2]);
   } else if (verb == "expect-text") {
     const std::size_t open = line.find('"');
     const std::size_t close = line.rfind('"');

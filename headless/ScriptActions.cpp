@@ -217,6 +217,29 @@ std::string Outside(const std::string& path) {
   return path + " is not a file or folder inside drive C";
 }
 
+// Where two dumps differ first: a pixel, or a palette entry after the pixels.
+std::string DumpPlace(std::size_t offset) {
+  const std::size_t pixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+  if (offset >= pixels) return "palette entry " + std::to_string(offset - pixels);
+  return "pixel (" + std::to_string(offset % kScreenWidth) + ", " +
+         std::to_string(offset / kScreenWidth) + ")";
+}
+
+ScriptResult CompareDumps(const fs::path& first, const fs::path& second, bool same) {
+  const auto a = ReadWhole(first);
+  const auto b = ReadWhole(second);
+  if (!a) return Error("no dump " + first.string());
+  if (!b) return Error("no dump " + second.string());
+  if (same == (*a == *b)) return Done();
+  if (!same) return Failed("the same dump");
+  if (a->size() != b->size()) return Failed("dumps of different sizes");
+  std::size_t at = 0;
+  while ((*a)[at] == (*b)[at])
+    ++at;
+  return Failed(DumpPlace(at) + " is " + std::to_string((*a)[at]) + " in the first and " +
+                std::to_string((*b)[at]) + " in the second");
+}
+
 ScriptResult CopyData(const ScriptCommand& command, const ScriptContext& context) {
   const fs::path source = EntryIn(context.places.data, command.text);
   std::error_code error;
@@ -323,6 +346,11 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
       return ExpectMagnified(command, screen);
     case ScriptOp::PrintText:
       return PrintText(command, screen);
+    case ScriptOp::ExpectSameDump:
+    case ScriptOp::ExpectDifferentDump:
+      return CompareDumps(context.places.output / command.path,
+                          context.places.output / command.text,
+                          command.op == ScriptOp::ExpectSameDump);
     case ScriptOp::WriteFile:
       return WriteFile(command, context.places.driveC, onDrive());
     case ScriptOp::CopyData:

@@ -9,6 +9,7 @@
 #include "core/FrameStore.h"
 #include "core/ModeMenu.h"
 #include "core/ScreenRegions.h"
+#include "core/UndoRedo.h"
 #include "files/DiskMenu.h"
 #include "operations/BlockGraphicsMenu.h"
 #include "operations/EraseClearMenu.h"
@@ -82,7 +83,7 @@ void HandleExtendedKey(Editor& editor, int scanCode) {
 }
 
 void Run(Editor& editor, Command command) {
-  if (command != nullptr) command(editor);
+  if (command != nullptr) RunAsStep(editor, [&] { command(editor); });
 }
 
 void ClickCommandBar(Editor& editor, int x) {
@@ -107,9 +108,18 @@ void HandleKey(Editor& editor) {
     HandleExtendedKey(editor, static_cast<unsigned char>(key[1]));
     return;
   }
+  // Undo and redo change the work but are no steps of their own.
+  if (key[0] == kUndoKey) {
+    UndoChange(editor);
+    return;
+  }
+  if (key[0] == kRedoKey) {
+    RedoChange(editor);
+    return;
+  }
   for (const KeyCommand& entry : kKeyCommands) {
     if (entry.keys.find(key[0]) != std::string_view::npos) {
-      entry.command(editor);
+      Run(editor, entry.command);
       return;
     }
   }
@@ -128,13 +138,13 @@ void HandleMouse(Editor& editor) {
   const int x = left.x;
   const int y = left.y;
   if (InEditGrid(editor, x, y)) {
-    DrawAtPress(editor, x, y);
+    RunAsStep(editor, [&] { DrawAtPress(editor, x, y); });
   } else if (kPaletteClick.Contains(x, y)) {
     SetCurrentColor(editor, SwatchAt(x));
   } else if (kActualSizeClick.Contains(x, y)) {
-    PutFrame(editor);
+    Run(editor, PutFrame);
   } else if (y > kStorageArea.y1) {
-    GetFrame(editor);
+    Run(editor, GetFrame);
   } else if (y <= kCommandBar.y2) {
     ClickCommandBar(editor, x);
   } else if (kButtonBarClick.Contains(x, y)) {

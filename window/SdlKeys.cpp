@@ -76,6 +76,11 @@ std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
       return Extended(133);
     case SDLK_F12:
       return Extended(134);
+    // Of the control characters only these two are given: the editor undoes and redoes with them.
+    case SDLK_z:
+      return ctrl ? "\x1a" : std::string();
+    case SDLK_y:
+      return ctrl ? "\x19" : std::string();
     default:
       break;
   }

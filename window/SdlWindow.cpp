@@ -1,8 +1,11 @@
 #include <SDL.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -46,6 +49,37 @@ std::vector<std::pair<char, std::filesystem::path>> Drives(const PlatformOptions
   return drives;
 }
 
+// Without a session bus to find (none named in the environment, none at its usual place), the
+// message-bus library that SDL asks for one would try to start a bus of its own: a child process
+// on every start (some milliseconds, more on a busy machine), and, where that helper is
+// installed, a bus daemon left running after the editor ends. The window needs no bus of its own,
+// so while SDL starts the library is given an address that fails at once; the environment is
+// restored afterwards, and a session that has a bus is left alone.
+class NoPrivateBus {
+ public:
+  NoPrivateBus() {
+    if (std::getenv(kAddress) != nullptr || SessionBusSocketExists()) return;
+    set_ = setenv(kAddress, "disabled:", 0) == 0;
+  }
+  ~NoPrivateBus() {
+    if (set_) unsetenv(kAddress);
+  }
+  NoPrivateBus(const NoPrivateBus&) = delete;
+  NoPrivateBus& operator=(const NoPrivateBus&) = delete;
+
+ private:
+  static constexpr const char* kAddress = "DBUS_SESSION_BUS_ADDRESS";
+
+  static bool SessionBusSocketExists() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return false;
+    struct stat status {};
+    return stat((std::string(runtime) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+  }
+
+  bool set_ = false;
+};
+
 }  // namespace
 
 int RunWindow(const PlatformOptions& options, const std::string& dataFolder,
@@ -58,7 +92,12 @@ int RunWindowWithStats(const PlatformOptions& options, const std::string& dataFo
   // The window's own framebuffer, filled by the processor, is far lighter than a GPU render path
   // that falls back to software GL (which costs many threads and tens of megabytes).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  int started = 0;
+  {
+    const NoPrivateBus noPrivateBus;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     std::fprintf(stderr, "spritewerk: cannot open a window: %s\n", SDL_GetError());
     return 1;
   }

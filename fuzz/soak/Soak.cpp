@@ -128,7 +128,9 @@ std::optional<std::string> CheckEditor(const Editor& editor, Watch& watch) {
   const int w = editor.FrameWidth, h = editor.FrameHeight;
   if (w < 1 || w > 48 || h < 1 || h > 32)
     return "frame size " + std::to_string(w) + " x " + std::to_string(h);
-  if (editor.CursorX < 1 || editor.CursorX > w || editor.CursorY < 1 || editor.CursorY > h)
+  // The cursor may stand outside a frame smaller than the grid (a press there, or a resize moves
+  // it there; the cursor keys bring it back), never outside the grid's 48 x 32 cells.
+  if (editor.CursorX < 1 || editor.CursorX > 48 || editor.CursorY < 1 || editor.CursorY > 32)
     return "cursor at " + std::to_string(editor.CursorX) + ", " + std::to_string(editor.CursorY) +
            " in a frame of " + std::to_string(w) + " x " + std::to_string(h);
   if (editor.CurrentColor < 0 || editor.CurrentColor > 15)

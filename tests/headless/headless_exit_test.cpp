@@ -157,5 +157,29 @@ TEST_F(HeadlessExitTest, SnapsAndDumpsGoToTheStartingFolder) {
   EXPECT_TRUE(fs::exists(folder_ / "screen.png"));
 }
 
+// Two dumps compare byte for byte; a failed comparison names the first pixel that differs.
+TEST_F(HeadlessExitTest, DumpsCompareAndTheFirstDifferenceIsNamed) {
+  const EditorEntry drawer = [](Services& services) {
+    while (true) {
+      const std::string key = services.keyboard.ReadKey();
+      if (key == "q") return 0;
+      if (key == "p") services.screen.SetPixel(7, 3, 12);
+      services.clock.ClockSeconds();
+    }
+  };
+  Script(
+      "dump a\ndump b\nexpect-same-dump a b\nkey p\ndump c\nexpect-different-dump a c\n"
+      "key q\n");
+  EXPECT_EQ(Run(drawer), 0);
+  Script("dump a\nkey p\ndump c\nexpect-same-dump a c\nkey q\n");
+  EXPECT_EXIT(
+      RunAsProgram(drawer), testing::ExitedWithCode(1),
+      "expect-same-dump a c\n  seen: pixel \\(7, 3\\) is 0 in the first and 12 in the second");
+  Script("dump a\ndump b\nexpect-different-dump a b\nkey q\n");
+  EXPECT_EXIT(RunAsProgram(drawer), testing::ExitedWithCode(1), "seen: the same dump");
+  Script("dump a\nexpect-same-dump a missing\nkey q\n");
+  EXPECT_EXIT(RunAsProgram(drawer), testing::ExitedWithCode(2), "no dump");
+}
+
 }  // namespace
 }  // namespace sw

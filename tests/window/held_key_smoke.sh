@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A held key in the real window under Xvfb: Right held for a second moves the cursor, and once it
-# is let go the cursor stops within one pass of the main loop (about 0.17 s), however many repeats
-# came while it was held. Arguments: the editor, a work folder.
+# A held key in the real window under Xvfb: Right held for a second moves the cursor by more than
+# one cell (the server's repeats reach the editor), and once it is let go the cursor stops within
+# one pass of the main loop (about 0.17 s), however many repeats came while it was held.
+# Arguments: the editor, a work folder.
 set -uo pipefail
 EDITOR=$(realpath "$1")
 WORK=$2
@@ -28,6 +29,16 @@ status_box() {
 same() { cmp -s "$WORK/$1-status.ppm" "$WORK/$2-status.ppm"; }
 
 status_box start
+# What the box shows one cell to the right, to tell a held key from a single press.
+xdotool key Right
+sleep 0.5
+status_box one
+xdotool key Left
+sleep 0.5
+status_box back
+same start one && fail "Right did not move the cursor"
+same start back || fail "Left did not bring the cursor back"
+
 xdotool keydown Right
 sleep 1
 xdotool keyup Right
@@ -38,6 +49,7 @@ sleep 1.5
 status_box later
 kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
 same start released && fail "holding Right did not move the cursor"
+same one released && fail "holding Right for a second moved the cursor by one cell only"
 same released later || fail "the cursor went on moving after Right was let go"
 xdotool key q
 sleep 0.5
