@@ -5,6 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/FrameStore.h"
+#include "core/MainScreen.h"
+#include "core/Palette.h"
+#include "core/ScreenRegions.h"
+#include "shell/Initialise.h"
+#include "shell/Startup.h"
+
 namespace sw::fuzz {
 
 namespace fs = std::filesystem;
@@ -37,9 +44,43 @@ void FuzzEditor::WriteFile(std::string_view name, std::span<const uint8_t> bytes
 
 Editor& FuzzEditor::Fresh() {
   editor_.reset();
+  keyboard_ = DismissingKeyboard();
   screen = Screen();
   editor_ = std::make_unique<Editor>(services_);
   return *editor_;
+}
+
+Editor& FuzzEditor::Started() {
+  Editor& editor = Fresh();
+  BuildCursorImages(editor);
+  DrawMainScreen(editor);
+  editor.FramePage[1].Redim(2);
+  for (int page = 2; page <= 6; ++page) {
+    IntArray& array = editor.FramePage[static_cast<std::size_t>(page)];
+    array.Redim(kPageArraySize);
+    editor.screen.GetImage(kStorageArea, array);
+  }
+  FillSlotTable(editor);
+  editor.OrdinalNames = MakeOrdinalNames();
+  return editor;
+}
+
+void CheckEditorState(const Editor& editor) {
+  for (int page = 1; page <= 6; ++page) {
+    const int expected = page == editor.CurrentPage ? 2 : kPageArraySize;
+    if (editor.FramePage[static_cast<std::size_t>(page)].Size() != expected) std::abort();
+  }
+  if (editor.FrameWidth < 1 || editor.FrameWidth > 48 || editor.FrameHeight < 1 ||
+      editor.FrameHeight > 32) {
+    std::abort();
+  }
+  if (!HoldsEgaColours(editor.PaletteArray)) std::abort();
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    if (editor.screen.PaletteEntry(attribute) !=
+        editor.PaletteArray[static_cast<std::size_t>(attribute)]) {
+      std::abort();
+    }
+  }
 }
 
 FuzzEditor& SharedFuzzEditor() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Editor.h"
 #include "disk/DosDisk.h"
@@ -14,11 +16,26 @@
 
 namespace sw::fuzz {
 
-// A keyboard that answers every read with a blank, so each failure box the editor shows is
-// dismissed at once and a load runs to its end.
+// A keyboard that first gives the keys a target queued (the answers that take a command to the
+// file it loads), then answers every read from its closing round: by default a blank, so each
+// failure box the editor shows is dismissed at once and a load runs to its end.
 class DismissingKeyboard : public Keyboard {
  public:
-  std::string ReadKey() override { return " "; }
+  std::string ReadKey() override {
+    if (!keys.empty()) {
+      std::string key = keys.front();
+      keys.pop_front();
+      return key;
+    }
+    if (closing.empty()) return " ";
+    return closing[next++ % closing.size()];
+  }
+
+  std::deque<std::string> keys;
+  // A round of keys that every later question takes one of, such as Yes and Enter in turn, so a
+  // question and a pick both find their answer within two reads.
+  std::vector<std::string> closing;
+  std::size_t next = 0;
 };
 
 // A mouse driver that is present and never pressed.
@@ -61,7 +78,13 @@ class FuzzEditor {
 
   // Replaces the file `name` on drive C with `bytes`.
   void WriteFile(std::string_view name, std::span<const uint8_t> bytes);
+  // A new editor on a blank screen, its keyboard with nothing queued.
   Editor& Fresh();
+  // A new editor as the main loop finds it after start-up: the main screen drawn, the small
+  // images built, pages 2 to 6 holding the empty storage area, the slot table and the ordinal
+  // names filled. Start-up's files are not read: the fill patterns stay empty.
+  Editor& Started();
+  DismissingKeyboard& Keys() { return keyboard_; }
 
   Screen screen;
 
@@ -75,6 +98,11 @@ class FuzzEditor {
   Services services_;
   std::unique_ptr<Editor> editor_;
 };
+
+// Aborts, for the fuzzer to report, when the editor's state breaks what every command keeps: the
+// page arrays of their sizes, a frame size of 1-48 by 1-32, and a palette of EGA colours that
+// the screen shows.
+void CheckEditorState(const Editor& editor);
 
 // The process's editor, made on first use.
 FuzzEditor& SharedFuzzEditor();
