@@ -1,14 +1,18 @@
 #include "disk/DosDisk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <random>
+#include <span>
 
 #include "disk/DosNames.h"
-#include "formats/AtomicFile.h"
 #include "formats/MemoryImage.h"
 
 namespace sw {
@@ -140,6 +144,107 @@ std::optional<std::vector<uint8_t>> ReadHostFile(const fs::path& path, std::size
   return bytes;
 }
 
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// The hidden name of a temporary file for `target`: ".NAME.xxxxxxxx.tmp".
+fs::path TemporaryName(const fs::path& target, unsigned suffix) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%08x", suffix);
+  return target.parent_path() / ("." + target.filename().string() + "." + digits + ".tmp");
+}
+
+// Only names a save of ours makes: a dot, a DOS name, eight hex digits and ".tmp".
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::size_t kTail = 1 + 8 + 4;  // ".xxxxxxxx.tmp"
+  if (name.size() < 2 + kTail || name.front() != '.' || !name.ends_with(".tmp")) return false;
+  const std::size_t dot = name.size() - kTail;
+  if (name[dot] != '.' || !IsShortName(name.substr(1, dot - 1))) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end() - 4,
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// An unnamed file in `folder`, or -1 where the file system does not make them.
+int OpenUnnamed(const fs::path& folder) {
+#ifdef O_TMPFILE
+  return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+  (void)folder;
+  return -1;
+#endif
+}
+
+// Gives the open file `fd` the hidden name `name`: an unnamed file is linked there, a named one
+// already has it.
+bool LinkUnnamed(int fd, const fs::path& name) {
+  char self[64];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  return linkat(AT_FDCWD, self, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Replaces `target` with a file holding exactly `bytes`, or leaves it as it was. The new contents
+// reach the device (fsync) in a file of their own in the same folder, which only then is renamed
+// over the target, so an old file is never seen half overwritten, whatever fails. That file has
+// no name while it is written, where the file system allows it, so a save killed half way leaves
+// nothing; otherwise it is a hidden file, locked while its save runs, which the next start clears.
+bool SaveHostFile(const fs::path& target, const std::vector<uint8_t>& bytes,
+                  const DosDisk::WriteSeams& seams) {
+  const fs::path folder = target.parent_path();
+  // The rename would replace a file whatever its permissions. A file that no one may write, or
+  // that the host would not let this program write, is read-only to a DOS program too, and a
+  // save over it fails as it would there.
+  struct stat old;
+  const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) return false;
+  std::random_device random;
+  fs::path temporary;  // the file's name once it has one of ours
+  const int unnamed = seams.namedTemporary ? -1 : OpenUnnamed(folder);
+  OpenFile file(unnamed);
+  for (int attempt = 0; attempt < 16 && file.fd < 0; ++attempt) {
+    const fs::path name = TemporaryName(target, static_cast<unsigned>(random()));
+    file.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file.fd >= 0) temporary = name;
+    if (file.fd < 0 && errno != EEXIST) return false;
+  }
+  if (file.fd < 0) return false;
+  // The lock tells a starting editor that this file is not stale; it goes with the process.
+  flock(file.fd, LOCK_EX);
+  if (replacing) fchmod(file.fd, old.st_mode & 07777);
+  const std::size_t half = bytes.size() / 2;
+  bool written = WriteAll(file.fd, std::span(bytes).first(half));
+  if (written && seams.midWrite) seams.midWrite();
+  written = written && WriteAll(file.fd, std::span(bytes).subspan(half)) && fsync(file.fd) == 0;
+  if (written && unnamed >= 0) {
+    // A name is needed only for the rename, so it exists for no longer than that takes.
+    for (int attempt = 0; attempt < 16 && temporary.empty(); ++attempt) {
+      const fs::path name = TemporaryName(target, static_cast<unsigned>(random()));
+      if (LinkUnnamed(file.fd, name)) temporary = name;
+      if (temporary.empty() && errno != EEXIST) break;
+    }
+    // A host that makes unnamed files but cannot link them (no /proc) still saves, by a name.
+    if (temporary.empty()) return SaveHostFile(target, bytes, {seams.midWrite, true});
+  }
+  written = close(file.fd) == 0 && written;
+  file.fd = -1;
+  if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!temporary.empty()) unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself lives in the folder; syncing it makes the new name survive a power cut.
+  // The file is already complete, so a folder that cannot be synced does not fail the save.
+  OpenFile directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.fd >= 0) fsync(directory.fd);
+  return true;
+}
+
 }  // namespace
 
 // A DOS name made into host paths: `host` as the mapped folder and the matched entries spell it,
@@ -247,6 +352,21 @@ DosDisk::DosDisk(std::vector<std::pair<char, std::filesystem::path>> drives, cha
   if (auto absolute = fs::absolute(dataFolder_, error); !error && !dataFolder_.empty()) {
     dataFolder_ = absolute;
   }
+  ClearStaleTemporaries();
+}
+
+void DosDisk::ClearStaleTemporaries() const {
+  for (const auto& [letter, folder] : drives_) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      if (!IsTemporaryName(it->path().filename().string())) continue;
+      std::error_code entryError;
+      if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+      // A file some running save still holds is not stale; a killed save's lock went with it.
+      OpenFile file(open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      if (file.fd >= 0 && flock(file.fd, LOCK_EX | LOCK_NB) == 0) unlink(it->path().c_str());
+    }
+  }
 }
 
 char DosDisk::CurrentDrive() {
@@ -291,7 +411,7 @@ bool DosDisk::SaveMemoryImage(std::string_view name, const IntArray& block, int 
   if (!file) return false;
   const auto target = Impl::ResolveFile(*this, name);
   if (!target) return false;
-  return ReplaceHostFile(target->real, *file);
+  return SaveHostFile(target->real, *file, seams_);
 }
 
 bool DosDisk::LoadMemoryImage(std::string_view name, IntArray& destination, int first) {

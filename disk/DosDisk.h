@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,25 @@ namespace sw {
 // The DOS view of host folders: each drive letter maps to a host directory, the current directory
 // of every drive is its root, and names are matched without regard to case. New files get the
 // names as given (the editor's name fields give upper case).
+//
+// A save writes an unnamed temporary file in the target's folder and links it into place, so a
+// save killed half way leaves nothing. Where the file system has no unnamed files, a hidden
+// temporary file (".NAME.xxxxxxxx.tmp") is used instead, locked while it is written; making a
+// disk clears those of them that no running save holds from the drives' folders.
 class DosDisk : public Disk {
  public:
   DosDisk(std::vector<std::pair<char, std::filesystem::path>> drives, char currentDrive,
           std::filesystem::path dataFolder);
+
+  // What a test may change in how a save writes: a call in the middle of writing the data (to stop
+  // the process there), and the hidden named temporary file even where unnamed ones work.
+  struct WriteSeams {
+    std::function<void()> midWrite;
+    bool namedTemporary = false;
+  };
+  void SetWriteSeams(WriteSeams seams) { seams_ = std::move(seams); }
+  // Removes the hidden temporary files of saves that were killed, in every drive's folder.
+  void ClearStaleTemporaries() const;
 
   char CurrentDrive() override;
   long long DriveFreeBytes(std::string_view drive) override;
@@ -42,6 +58,7 @@ class DosDisk : public Disk {
   std::vector<std::pair<char, long long>> freeOverrides_;
   std::vector<std::string> findResults_;
   std::size_t findNext_ = 0;
+  WriteSeams seams_;
 };
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "files/SetLoadSteps.h"
 
 #include "core/MainScreen.h"
+#include "core/Palette.h"
 #include "core/ScreenRegions.h"
 #include "files/FileFailures.h"
 #include "files/FrameFiles.h"
@@ -60,6 +61,12 @@ std::optional<SetDescription> LoadSetDescription(Editor& editor, const std::stri
   // the frames file is touched.
   if (refusal || description.count < 1 || description.width < 1 || description.height < 1) {
     ShowWrongFileSize(editor, fullName);
+    return std::nullopt;
+  }
+  // The set's palette becomes the editor's, so colours the screen cannot show are refused as a
+  // palette file's are, before anything changes.
+  if (!HoldsEgaColours(description.palette)) {
+    RunFailureHandler(editor, FailureHandler::Load);
     return std::nullopt;
   }
   return description;

@@ -196,8 +196,21 @@ void HeadlessDriver::MoveDrag() {
   idlePolls_ = 0;
 }
 
+void HeadlessDriver::KeepUnaskedPress() {
+  if (!pending_ || !pending_->key.empty() || pending_->held) return;
+  if (++pending_->unaskedPolls < 2) return;
+  const auto button = static_cast<std::size_t>(pending_->button);
+  keptPresses_[button] += pending_->presses;
+  lastPress_[button].x = pending_->x;
+  lastPress_[button].y = pending_->y;
+  pointerAt_ = pending_->path.empty() ? std::pair{pending_->x, pending_->y} : pending_->path.back();
+  pending_.reset();
+  idlePolls_ = 0;
+}
+
 std::string HeadlessDriver::ReadKey() {
   if (!Advance(kInputPoll)) return "";
+  KeepUnaskedPress();
   Step();
   MoveDrag();
   if (!pending_) {
@@ -218,6 +231,7 @@ std::string HeadlessDriver::ReadKey() {
 bool HeadlessDriver::Reset() {
   pointer_ = -1;
   lastPress_ = {};
+  keptPresses_ = {};
   return true;
 }
 
@@ -235,12 +249,13 @@ ButtonPress HeadlessDriver::QueryButton(int button) {
   if (!Advance(kInputPoll)) return {};
   Step();
   ButtonPress& last = lastPress_[static_cast<std::size_t>(button)];
-  ButtonPress result{0, 0, last.x, last.y};
+  ButtonPress result{0, keptPresses_[static_cast<std::size_t>(button)], last.x, last.y};
+  keptPresses_[static_cast<std::size_t>(button)] = 0;
   if (pending_ && pending_->held) {
     result.down = pending_->button == button ? 1 : 0;
     MoveDrag();
   } else if (pending_ && pending_->key.empty() && pending_->button == button) {
-    result.presses = pending_->presses;
+    result.presses += pending_->presses;
     result.x = last.x = pending_->x;
     result.y = last.y = pending_->y;
     pointerAt_ = {pending_->x, pending_->y};

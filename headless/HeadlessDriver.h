@@ -31,12 +31,14 @@ inline constexpr int kOutOfTime = 3;
 // ReadKey, a click when the one before was reported by a query of its button. A drag is a press
 // reported like a click; then the button stays down while every input poll (key, button or
 // pointer) moves the pointer one pixel along the line, and the poll after the last pixel lets the
-// button go. Checks, snaps and
-// later set-up commands wait until the editor has settled: it has polled ReadKey twice in a row
-// with nothing queued and no input taken in between. When the script is done, or a check fails,
-// or the virtual time runs out, the driver calls `finish` with the exit status. That call may come
-// from inside the editor's poll; a real run's `finish` unwinds the editor from there
-// (Headless.cpp).
+// button go. A press the editor does not ask for (it polls ReadKey twice with the press waiting
+// and no query of its button in between) is kept in that button's count, as a mouse driver keeps
+// it, and reported by the button's next query; a drag's pointer then ends at its last pixel.
+// Checks, snaps and later set-up commands wait until the editor has settled: it has polled
+// ReadKey twice in a row with nothing queued and no input taken in between. When the script is
+// done, or a check fails, or the virtual time runs out, the driver calls `finish` with the exit
+// status. That call may come from inside the editor's poll; a real run's `finish` unwinds the
+// editor from there (Headless.cpp).
 class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public Speaker {
  public:
   using FinishRun = std::function<void(int status)>;
@@ -58,6 +60,8 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   int EditorEnded();
 
   bool Finished() const { return finished_; }
+  // How many commands of the script have been started (input handed over counts as started).
+  std::size_t CommandsStarted() const { return next_; }
   int Status() const { return status_; }
   // Virtual microseconds since the run started.
   long long Elapsed() const { return elapsed_; }
@@ -85,6 +89,8 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
     std::vector<std::pair<int, int>> path;
     std::size_t along = 0;
     bool held = false;
+    // Key polls seen while this press waited without a query of its button.
+    int unaskedPolls = 0;
   };
 
   // Moves virtual time on; false (after finishing with status 3) once the limit is passed.
@@ -92,6 +98,8 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   void Step();
   // A held drag moves on one pixel, or lets the button go after the last one.
   void MoveDrag();
+  // A press the editor has settled without asking for goes into its button's count.
+  void KeepUnaskedPress();
   void End(int status);
   void Report(const ScriptCommand& command, const ScriptResult& result);
 
@@ -117,6 +125,7 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
   int beeps_ = 0;
   int pointer_ = -1;  // the driver's show counter: the pointer is visible at 0
   std::array<ButtonPress, 2> lastPress_{};
+  std::array<int, 2> keptPresses_{};  // presses counted but not yet reported, per button
   std::pair<int, int> pointerAt_{kScreenWidth / 2, kScreenHeight / 2};
 };
 

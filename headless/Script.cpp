@@ -28,6 +28,18 @@ struct Failure {
   std::string what;
 };
 
+// No field of the editor takes more than a line of the screen, so a `type` line many times longer
+// is a mistake; a line of any command longer than the largest file a script may need to write in
+// hex is one too.
+constexpr std::size_t kLongestTyping = 4096;
+constexpr std::size_t kLongestLine = 1 << 20;
+constexpr std::size_t kExcerpt = 60;
+
+std::string Excerpt(std::string_view line) {
+  if (line.size() <= kExcerpt) return std::string(line);
+  return std::string(line.substr(0, kExcerpt)) + "...";
+}
+
 std::string Extended(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
@@ -176,8 +188,13 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
   } else if (verb == "type") {
     const std::size_t start = line.find_first_not_of(" \t");
     if (line.size() <= start + 5) throw Failure{"nothing to type"};
+    if (line.size() - start - 5 > kLongestTyping)
+      throw Failure{"more than " + std::to_string(kLongestTyping) + " characters to type"};
     const auto codes = ToCodePage(line.substr(start + 5));
     if (!codes) throw Failure{"a character has no code page 437 code"};
+    // Each key keeps an excerpt of the line for its messages, not the whole line, so a long line
+    // costs memory in proportion to its length.
+    command.source = Excerpt(line);
     for (char c : *codes)
       add(ScriptOp::Key).key = std::string(1, c);
   } else if (verb == "click" || verb == "clicks") {
@@ -315,13 +332,18 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     if (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') continue;
+    if (line.size() > kLongestLine) {
+      error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) +
+              " characters: " + Excerpt(line);
+      return std::nullopt;
+    }
     ScriptCommand command;
     command.line = number;
     command.source = std::string(line);
     try {
       ParseLine(line, std::move(command), commands);
     } catch (const Failure& failure) {
-      error = "line " + std::to_string(number) + ": " + failure.what + ": " + std::string(line);
+      error = "line " + std::to_string(number) + ": " + failure.what + ": " + Excerpt(line);
       return std::nullopt;
     }
   }

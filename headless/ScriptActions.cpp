@@ -1,8 +1,10 @@
 #include "headless/ScriptActions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "disk/DosNames.h"
@@ -161,6 +163,61 @@ ScriptResult Dump(const Screen& screen, const fs::path& file) {
   return Done();
 }
 
+// The path with every link on it followed, component by component, including links that lead
+// nowhere yet (writing through one would create its target); what does not exist is kept as
+// named. Nothing when links loop.
+std::optional<fs::path> FollowLinks(const fs::path& path) {
+  std::vector<fs::path> rest(path.begin(), path.end());
+  std::reverse(rest.begin(), rest.end());
+  fs::path done;
+  for (int links = 0; !rest.empty();) {
+    const fs::path part = rest.back();
+    rest.pop_back();
+    if (part == "." || part.empty()) continue;
+    if (part == "..") {
+      done = done.parent_path();
+      continue;
+    }
+    const fs::path next = done / part;
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(next, error))) {
+      done = next;
+      continue;
+    }
+    if (++links > 40) return std::nullopt;
+    const fs::path target = fs::read_symlink(next, error);
+    if (error) return std::nullopt;
+    if (target.is_absolute()) done.clear();
+    const std::vector<fs::path> parts(target.begin(), target.end());
+    rest.insert(rest.end(), parts.rbegin(), parts.rend());
+  }
+  return done;
+}
+
+// Where a set-up command that changes files really acts, once every link on the way is followed:
+// nothing when that is drive C's own folder or anywhere outside it. `followLast` follows a link
+// the path ends in, as writing through it would; removing a link removes the link itself, so
+// then only the folders above it are followed.
+std::optional<fs::path> InsideDrive(const fs::path& root, const fs::path& host, bool followLast) {
+  std::error_code error;
+  const fs::path realRoot = fs::canonical(root, error);
+  const fs::path absolute = fs::absolute(host, error).lexically_normal();
+  if (error) return std::nullopt;
+  const fs::path name = absolute.filename();
+  if (!followLast && (name.empty() || name == "." || name == "..")) return std::nullopt;
+  auto real = FollowLinks(followLast ? absolute : absolute.parent_path());
+  if (!real) return std::nullopt;
+  if (!followLast) *real /= name;
+  if (*real == realRoot) return std::nullopt;
+  const auto [r, p] = std::mismatch(realRoot.begin(), realRoot.end(), real->begin(), real->end());
+  if (r != realRoot.end()) return std::nullopt;
+  return real;
+}
+
+std::string Outside(const std::string& path) {
+  return path + " is not a file or folder inside drive C";
+}
+
 // Where two dumps differ first: a pixel, or a palette entry after the pixels.
 std::string DumpPlace(std::size_t offset) {
   const std::size_t pixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
@@ -189,17 +246,39 @@ ScriptResult CopyData(const ScriptCommand& command, const ScriptContext& context
   std::error_code error;
   if (!fs::is_regular_file(source, error))
     return Error("no data file " + command.text + " in " + context.places.data.string());
-  const fs::path target = HostPathOn(context.places.driveC, command.path);
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-  if (error) return Error("cannot copy to " + target.string() + ": " + error.message());
+  const fs::path host = HostPathOn(context.places.driveC, command.path);
+  const auto target = InsideDrive(context.places.driveC, host, true);
+  if (!target) return Error(Outside(command.path));
+  fs::copy_file(source, *target, fs::copy_options::overwrite_existing, error);
+  if (error) return Error("cannot copy to " + host.string() + ": " + error.message());
   return Done();
 }
 
-ScriptResult Remove(const fs::path& file) {
+ScriptResult WriteFile(const ScriptCommand& command, const fs::path& root, const fs::path& host) {
+  const auto real = InsideDrive(root, host, true);
+  if (!real) return Error(Outside(command.path));
+  if (!WriteWhole(*real, command.bytes)) return Error("cannot write " + host.string());
+  return Done();
+}
+
+ScriptResult MakeDir(const ScriptCommand& command, const fs::path& root, const fs::path& host) {
   std::error_code error;
-  if (!fs::exists(fs::symlink_status(file, error))) return Error("nothing to remove");
-  fs::remove_all(file, error);
-  if (error) return Error("cannot remove " + file.string() + ": " + error.message());
+  // Naming drive C itself makes nothing, as it did before any checks were made.
+  if (fs::equivalent(root, host, error)) return Done();
+  const auto real = InsideDrive(root, host, true);
+  if (!real) return Error(Outside(command.path));
+  fs::create_directories(*real, error);
+  if (error) return Error("cannot make " + host.string() + ": " + error.message());
+  return Done();
+}
+
+ScriptResult Remove(const ScriptCommand& command, const fs::path& root, const fs::path& host) {
+  const auto file = InsideDrive(root, host, false);
+  if (!file) return Error(Outside(command.path));
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(*file, error))) return Error("nothing to remove");
+  fs::remove_all(*file, error);
+  if (error) return Error("cannot remove " + host.string() + ": " + error.message());
   return Done();
 }
 
@@ -275,18 +354,13 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
                           context.places.output / command.text,
                           command.op == ScriptOp::ExpectSameDump);
     case ScriptOp::WriteFile:
-      if (!WriteWhole(onDrive(), command.bytes)) return Error("cannot write " + onDrive().string());
-      return Done();
+      return WriteFile(command, context.places.driveC, onDrive());
     case ScriptOp::CopyData:
       return CopyData(command, context);
-    case ScriptOp::MakeDir: {
-      std::error_code error;
-      fs::create_directories(onDrive(), error);
-      if (error) return Error("cannot make " + onDrive().string() + ": " + error.message());
-      return Done();
-    }
+    case ScriptOp::MakeDir:
+      return MakeDir(command, context.places.driveC, onDrive());
     case ScriptOp::Remove:
-      return Remove(onDrive());
+      return Remove(command, context.places.driveC, onDrive());
     case ScriptOp::FreeBytes:
       context.disk.OverrideFreeBytes(command.text[0], a[0]);
       return Done();

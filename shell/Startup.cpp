@@ -42,7 +42,7 @@ int RunEditor(Services& services) {
   return status;
 }
 
-int RunStartup(Editor& editor) {
+int RunStartup(Editor& editor, const std::function<void()>& afterPass) {
   CreatePageArrays(editor);
   std::string failedFile;
   if (!ShowTitleScreen(editor, failedFile)) {
@@ -57,8 +57,10 @@ int RunStartup(Editor& editor) {
   }
   DrawMainScreen(editor);
   CaptureEmptyPages(editor);
-  while (!editor.QuitRequested)
+  while (!editor.QuitRequested) {
     MainLoopPass(editor);
+    if (afterPass && !editor.QuitRequested) afterPass();
+  }
   return 0;
 }
 

@@ -90,14 +90,56 @@ TEST_F(HeadlessDriverTest, TakenInputStartsTheSettlingAgain) {
 
 TEST_F(HeadlessDriverTest, AWaitingClickKeepsTheEditorUnsettled) {
   HeadlessDriver& driver = Start("click 10 20\nexpect-beeps 0\n");
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(driver.ReadKey(), "");
+    driver.QueryButton(1);
+  }
   EXPECT_FALSE(driver.Finished());
-  driver.QueryButton(0);
+  EXPECT_EQ(driver.QueryButton(0).presses, 1);
   driver.ReadKey();
   EXPECT_FALSE(driver.Finished());
   driver.ReadKey();
   EXPECT_EQ(ends_, std::vector<int>{kScriptPassed});
+}
+
+// A click the editor does not ask for (a right click while it reads only the left button, any
+// click while a name field reads keys) is kept in its button's count, as a mouse driver keeps a
+// press, once the editor has polled the keyboard twice with it waiting; the script goes on, and
+// the button's next query reports it with the presses of a later click of the same button.
+TEST_F(HeadlessDriverTest, AnUnaskedClickIsKeptInItsButtonsCount) {
+  HeadlessDriver& driver = Start("clicks 2 30 40 right\nkey A\nclick 50 60 right\n");
+  std::string keys;
+  for (int i = 0; i < 5; ++i) {
+    keys += driver.ReadKey();
+    EXPECT_EQ(driver.QueryButton(0).presses, 0);
+  }
+  EXPECT_EQ(keys, "A");
+  EXPECT_FALSE(driver.Finished());
+  const ButtonPress kept = driver.QueryButton(1);
+  EXPECT_EQ(kept.presses, 3);
+  EXPECT_EQ(kept.x, 50);
+  EXPECT_EQ(kept.y, 60);
+  EXPECT_EQ(driver.QueryButton(1).presses, 0);
+  driver.ReadKey();
+  driver.ReadKey();
+  EXPECT_EQ(ends_, std::vector<int>{kScriptPassed});
+}
+
+// An unasked drag is a press where it starts; the pointer is left where it ends.
+TEST_F(HeadlessDriverTest, AnUnaskedDragLeavesItsPressAndThePointerAtItsEnd) {
+  HeadlessDriver& driver = Start("drag 10 20 13 22\nkey A\n");
+  std::string keys;
+  for (int i = 0; i < 3; ++i)
+    keys += driver.ReadKey();
+  EXPECT_EQ(keys, "A");
+  const PointerStatus pointer = driver.QueryPointer();
+  EXPECT_EQ(pointer.buttons, 0);
+  EXPECT_EQ(pointer.x, 13);
+  EXPECT_EQ(pointer.y, 22);
+  const ButtonPress press = driver.QueryButton(0);
+  EXPECT_EQ(press.presses, 1);
+  EXPECT_EQ(press.x, 10);
+  EXPECT_EQ(press.y, 20);
 }
 
 TEST_F(HeadlessDriverTest, DeliversInputOneAtATime) {
@@ -333,6 +375,47 @@ TEST_F(HeadlessDriverTest, OpeningSetUpRunsBeforeTheEditorAndLaterSetUpWhenReach
   EXPECT_TRUE(fs::exists(folder_ / "SUB" / "TWO.BIN"));
   EXPECT_FALSE(fs::exists(folder_ / "SUB" / "ONE.BIN"));
   EXPECT_EQ(disk_->DriveFreeBytes("C"), 779);
+}
+
+// Set-up commands act only inside drive C's folder, wherever links on the way lead: drive C
+// itself and anything outside it are script errors and stay as they were.
+TEST_F(HeadlessDriverTest, SetUpNeverTouchesDriveCItselfOrAnythingOutsideIt) {
+  const fs::path outside = folder_.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "KEEP") << "kept";
+  fs::create_directory_symlink(outside, folder_ / "LINK");
+  fs::create_symlink(outside / "KEEP", folder_ / "FILELINK");
+  fs::create_directory_symlink("../" + outside.filename().string() + "/NEW", folder_ / "DANGLE");
+  const char* scripts[] = {"remove .\n",
+                           "remove ./\n",
+                           "remove SUB/..\n",
+                           "write-file LINK/X 00\n",
+                           "write-file FILELINK 00\n",
+                           "write-file DANGLE 00\n",
+                           "remove LINK/KEEP\n",
+                           "make-dir LINK/NEW\n",
+                           "make-dir DANGLE/DEEPER\n",
+                           "copy-data SWPATS.SW LINK/SWPATS.SW\n",
+                           "write-file . 00\n"};
+  for (const char* script : scripts) {
+    ends_.clear();
+    std::string error;
+    if (!ParseScript(script, error)) continue;  // refused before it runs: as safe
+    Start(script);
+    EXPECT_EQ(ends_, std::vector<int>{kBadScript}) << script;
+    EXPECT_TRUE(fs::is_directory(folder_ / "data")) << script;
+    EXPECT_EQ(fs::file_size(outside / "KEEP"), 4u) << script;
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+        << script;
+  }
+  // Removing a link removes the link, not what it leads to; `make-dir .` makes nothing.
+  ends_.clear();
+  Start("remove LINK\nremove FILELINK\nmake-dir .\n");
+  EXPECT_EQ(RunIdle(), kScriptPassed);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "LINK")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "FILELINK")));
+  EXPECT_EQ(fs::file_size(outside / "KEEP"), 4u);
+  fs::remove_all(outside);
 }
 
 TEST_F(HeadlessDriverTest, FailedSetUpIsAScriptError) {

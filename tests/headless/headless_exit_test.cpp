@@ -69,11 +69,19 @@ TEST_F(HeadlessExitTest, AFailedCheckEndsWithStatus1AndTellsTheLineAndWhatWasSee
               "^\\[x\\].*test.sws:3: expect-beeps 2\n  seen: 0 beeps\n$");
 }
 
+// Reads keys until an "x", then only the clock: an editor busy with something that reads no input.
+int BusyAfterX(Services& services) {
+  while (services.keyboard.ReadKey() != "x") {
+  }
+  while (true)
+    services.clock.ClockSeconds();
+}
+
 TEST_F(HeadlessExitTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   options_.maxSeconds = 5;
   Script("key x\nclick 1 1\n");
   EXPECT_EXIT(
-      RunAsProgram(EchoKeys), testing::ExitedWithCode(3),
+      RunAsProgram(BusyAfterX), testing::ExitedWithCode(3),
       "ran out of time.*\n[^\n]*/test.sws:2: click 1 1\n  the editor had not taken this input\n$");
   Script("key x\nwait 9\n");
   EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(3),
@@ -91,7 +99,7 @@ TEST_F(HeadlessExitTest, AnEndInsideTheEditorUnwindsItAndGivesBackTheStatus) {
   // The first run gives a failure status, so a run that ended the process would fail this too.
   const std::pair<const char*, int> runs[] = {
       {"key x\nexpect-beeps 2\n", 1},
-      {"key x\nclick 1 1\n", 3},
+      {"key x\nwait 9\n", 3},
       {"type hi\n", 0},
   };
   for (const auto& [text, status] : runs) {

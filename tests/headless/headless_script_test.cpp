@@ -130,6 +130,40 @@ TEST(HeadlessScript, TypeGivesEveryCharacterOfTheRestOfTheLine) {
   EXPECT_EQ(keys, " a b ");
 }
 
+// A long `type` line costs memory in proportion to its length: each key keeps a short excerpt of
+// the line for its messages, not a copy of the whole line.
+TEST(HeadlessScript, TypedKeysKeepAnExcerptOfTheirLine) {
+  const std::string text(4096, 'x');
+  const auto commands = Parse("type " + text);
+  ASSERT_EQ(commands.size(), text.size());
+  for (const auto& command : commands) {
+    EXPECT_EQ(command.key, "x");
+    EXPECT_LT(command.source.size(), 80u);
+  }
+  EXPECT_TRUE(commands.back().source.starts_with("type xxx"));
+}
+
+// Lines far longer than any sensible script needs are refused before anything is made of them.
+TEST(HeadlessScript, RefusesLinesTooLongToBeSensible) {
+  const struct {
+    std::string line;
+    const char* complaint;
+  } cases[] = {
+      {"type " + std::string(4097, 'x'), "line 2: more than 4096 characters to type: type xxx"},
+      {"type " + std::string(200000, 'x'), "line 2: more than 4096 characters to type: type xxx"},
+      {"write-file A " + std::string((1 << 20) - 12, '0'),
+       "line 2: longer than 1048576 characters: write-file A 000"},
+  };
+  for (const auto& bad : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript("key A\n" + bad.line + "\n", error));
+    EXPECT_TRUE(error.starts_with(bad.complaint)) << error.substr(0, 80);
+    EXPECT_LT(error.size(), 200u);
+  }
+  std::string error;
+  EXPECT_TRUE(ParseScript("write-file A " + std::string((1 << 20) - 14, '0'), error)) << error;
+}
+
 TEST(HeadlessScript, ReadsArguments) {
   const auto commands = Parse(
       "  # indented comment\n"
