@@ -12,10 +12,14 @@ long long JoinWaste(const ScreenRect& a, const ScreenRect& b) {
 
 void DrawnAreas::Add(const ScreenRect& area) {
   if (area.Empty()) return;
+  // Most drawing lands inside an area already kept (a fill, a line, a picture pixel by pixel), so
+  // that is looked for before any join is weighed.
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (areas_[i].Contains(area)) return;
+  }
   std::size_t best = count_;
   long long bestWaste = 0;
   for (std::size_t i = 0; i < count_; ++i) {
-    if (areas_[i].Contains(area)) return;
     const long long waste = JoinWaste(areas_[i], area);
     if (best == count_ || waste < bestWaste) {
       best = i;
