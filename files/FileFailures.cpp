@@ -118,7 +118,7 @@ void ShowTransferCorrupt(Editor& editor) {
 }
 
 void ShowBadDrive(Editor& editor, std::string_view drive) {
-  ShowErrorBox(editor, {{4, 0, " Bad Drive Name          "},
+  ShowErrorBox(editor, {{4, 0, " Bad Drive Specification "},
                         {7, 0, " Drive " + std::string(drive) + " does not exist or is"},
                         {8, 0, " not responding."}});
 }

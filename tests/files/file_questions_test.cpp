@@ -103,7 +103,7 @@ TEST(MessageBoxes, PutEveryLineAtItsRowAndWaitForAKeyOrAClick) {
         {31, 27, " mouse button to continue."}}},
       {"bad drive",
        [](Editor& e) { ShowBadDrive(e, "Q"); },
-       {{17, 26, " Bad Drive Name          "},
+       {{17, 26, " Bad Drive Specification "},
         {20, 26, " Drive Q does not exist or is"},
         {21, 26, " not responding."},
         {30, 27, " Press [SPACE] or the left"},
