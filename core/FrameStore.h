@@ -5,10 +5,6 @@
 
 namespace sw {
 
-// A page that is not in view keeps the picture of the whole storage area and one spare element.
-inline constexpr int kPageArraySize =
-    ImageArraySize(kStorageArea.Width(), kStorageArea.Height()) + 1;
-
 void FillSlotTable(Editor& editor);
 void PreviousPage(Editor& editor);
 void NextPage(Editor& editor);

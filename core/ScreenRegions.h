@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/FrameImage.h"
 #include "screen/ScreenBox.h"
 
 namespace sw {
@@ -164,6 +165,9 @@ inline constexpr ScreenBox PromptTextImage(int promptCol, int promptRow, int len
 // The storage area: 12 x 4 slots of 52 x 36 pixels inside grid lines at x = 53m and
 // y = 201 + 37r. The page in view is this area of the screen.
 inline constexpr ScreenBox kStorageArea{1, 202, 635, 348};
+// A page that is not in view keeps the picture of the whole storage area and one spare element.
+inline constexpr int kPageArraySize =
+    ImageArraySize(kStorageArea.Width(), kStorageArea.Height()) + 1;
 // The grid lines drawn round the slots: the area's outline, one pixel outside it.
 inline constexpr ScreenBox kStorageGridLines{0, 201, 636, 349};
 inline constexpr int kSlotColumns = 12;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Editor.h"
-#include "core/WorkSnapshot.h"
+#include "core/WorkCapture.h"
 
 namespace sw {
 
