@@ -249,6 +249,34 @@ TEST(MoveImage, ShiftsLoseTheStripPushedOutAndBlankTheOneLeft) {
   }
 }
 
+// The panel's corner is the prompt cell (39, 3): px 312, py 24.
+TEST(StepMoveImage, ThePanelsButtonsShiftItsMiddleDoesNothingAndOutsideEnds) {
+  MoveRig rig;
+  SetFrame(rig, 3, 3, "123\n456\n780");
+  struct Case {
+    ModalInput input;
+    bool ends;
+    const char* after;
+  };
+  const Case cases[] = {
+      {LeftInput({0, 1, 350, 60}), false, "456\n780\n000"},  // the up button
+      {LeftInput({0, 1, 350, 82}), false, "456\n780\n000"},  // between the buttons
+      {LeftInput({0, 1, 385, 82}), false, "045\n078\n000"},  // the right button
+      {KeyInput(kDown), false, "000\n045\n078"},
+      {KeyInput("x"), false, "000\n045\n078"},
+      {LeftInput({0, 1, 300, 60}), true, "000\n045\n078"},  // left of the panel
+      {LeftInput({0, 1, 600, 4}), true, "000\n045\n078"},   // "[Esc] Abort"
+      {KeyInput("\r"), true, "000\n045\n078"},
+      {KeyInput("\x1b"), true, "000\n045\n078"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepMoveImage(rig.Ed(), c.input).has_value(), c.ends)
+        << c.input.key << c.input.press.x << ", " << c.input.press.y;
+    EXPECT_EQ(rig.ViewRegion(3, 3), c.after) << c.input.press.x << ", " << c.input.press.y;
+  }
+  EXPECT_TRUE(GridMatchesView(rig.Ed()));
+}
+
 TEST(MoveImage, RightThenLeftBringsBackABlankColumn) {
   MoveRig rig;
   SetFrame(rig, 4, 2, "1239\n4569");

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Input.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ToolkitState.h"
+
+namespace sw {
+
+// The scan code of an extended key (character 0 and the code), or -1 for any other answer.
+int ScanCodeOf(std::string_view key);
+
+// The four arrow keys, decoded here for every picker.
+enum class Arrow { None, Up, Down, Left, Right };
+Arrow ArrowOf(std::string_view key);
+
+// A selection in a grid of cells, as the pickers move it with the arrow keys.
+struct GridSelection {
+  int col;
+  int row;
+  int firstCol;
+  int lastCol;
+  int firstRow;
+  int lastRow;
+};
+// Moves the selection one cell; a step that would leave the grid is not taken.
+void MoveSelection(GridSelection& selection, Arrow arrow);
+
+// One input of a modal loop: a key that was waiting, or a button that was pressed.
+struct ModalInput {
+  enum class Source { Key, LeftButton, RightButton };
+  Source source = Source::Key;
+  std::string key;    // Source::Key: ReadKey's answer, never empty
+  ButtonPress press;  // the buttons: at least one press since the last query
+};
+ModalInput KeyInput(std::string_view key);
+ModalInput LeftInput(const ButtonPress& press);
+ModalInput RightInput(const ButtonPress& press);
+
+// Which inputs a pass reads after the key.
+enum class LoopButtons {
+  Left,           // the left button, when the key did not end the loop
+  LeftThenRight,  // the left and then the right button, each when what came before went on
+  LeftIfNoKey,    // the left button only in a pass in which no key was waiting
+};
+
+// The loop every picker, menu and modal command runs: each pass calls `pause` (the blinking and
+// the waits with the pointer shown), reads one key and hands it to `step` when one was waiting,
+// then the buttons as `buttons` says, each only when it was pressed. A button is read only when
+// the input before it did not end the loop, so a press made together with Enter or Esc is left
+// for whatever asks next. `step` takes a ModalInput and returns the loop's result once it is done.
+template <typename Pause, typename Step>
+auto RunInputLoop(ToolkitState& toolkit, LoopButtons buttons, Pause&& pause, Step&& step) {
+  for (;;) {
+    pause();
+    const std::string key = toolkit.keyboard.ReadKey();
+    if (!key.empty()) {
+      if (auto result = step(KeyInput(key))) return *result;
+      if (buttons == LoopButtons::LeftIfNoKey) continue;
+    }
+    const ButtonPress left = ButtonPresses(toolkit, 0);
+    if (left.presses > 0) {
+      if (auto result = step(LeftInput(left))) return *result;
+    }
+    if (buttons != LoopButtons::LeftThenRight) continue;
+    const ButtonPress right = ButtonPresses(toolkit, 1);
+    if (right.presses > 0) {
+      if (auto result = step(RightInput(right))) return *result;
+    }
+  }
+}
+
+// The result of a loop that ends without one.
+struct Ended {};
+
+// A loop with nothing to do between its polls.
+inline void NoPause() {}
+
+}  // namespace sw
