@@ -56,7 +56,8 @@ int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
     else
       drives.emplace_back(drive, folder);
   }
-  const ScriptPlaces places{drives.front().second, startFolder, dataFolder};
+  const fs::path scriptFolder = fs::absolute(options.scriptPath, ignored).parent_path();
+  const ScriptPlaces places{drives.front().second, startFolder, dataFolder, scriptFolder};
 
   Screen screen;
   DosDisk disk(drives, 'C', dataFolder);

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "headless/HeadlessDriver.h"
+#include "png/Png.h"
+#include "screen/ScreenAsSeen.h"
 
 namespace sw {
 namespace {
@@ -29,16 +31,18 @@ class HeadlessDriverTest : public testing::Test {
   ~HeadlessDriverTest() override {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    // A failed check leaves the screen it saw beside the folder the run started in.
+    fs::remove(folder_.string() + ".seen.png", ignored);
   }
 
   HeadlessDriver& Start(std::string_view text, double maxSeconds = 600) {
     std::string error;
     auto script = ParseScript(text, error);
     EXPECT_TRUE(script) << error;
-    driver_ = std::make_unique<HeadlessDriver>(std::move(*script), "test.sws", screen_, *disk_,
-                                               ScriptPlaces{folder_, folder_, folder_ / "data"},
-                                               maxSeconds,
-                                               [this](int status) { ends_.push_back(status); });
+    driver_ = std::make_unique<HeadlessDriver>(
+        std::move(*script), "test.sws", screen_, *disk_,
+        ScriptPlaces{folder_, folder_, folder_ / "data", folder_}, maxSeconds,
+        [this](int status) { ends_.push_back(status); });
     services_ = std::make_unique<Services>(
         Services{screen_, *driver_, *driver_, *driver_, *driver_, *disk_, hooks_});
     driver_->Attach(*services_);
@@ -342,6 +346,48 @@ TEST_F(HeadlessDriverTest, ChecksPassAndFail) {
     driver_->Beep();
     EXPECT_EQ(RunIdle(), check.status) << check.script;
     EXPECT_EQ(ends_.size(), 1u) << check.script;
+  }
+}
+
+// The picture is taken of the screen as seen, so a palette change alone makes it differ.
+TEST_F(HeadlessDriverTest, ExpectScreenComparesTheWholeScreenAsSeenWithAPicture) {
+  screen_.SetPixel(5, 6, 12);
+  ASSERT_TRUE(WritePng(folder_ / "main.png", {kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)}));
+  const int entry = screen_.PaletteEntry(12);
+  struct Case {
+    int x, y, attribute, entry;
+    int status;
+  };
+  for (const Case& c : {Case{5, 6, 12, entry, kScriptPassed},
+                        Case{639, 349, 1, entry, kCheckFailed}, Case{5, 6, 12, 36, kCheckFailed}}) {
+    ends_.clear();
+    Start("expect-screen main.png\n");
+    screen_.SetPixel(c.x, c.y, c.attribute);
+    screen_.SetPaletteEntry(12, c.entry);
+    EXPECT_EQ(RunIdle(), c.status) << c.x << ", " << c.y << " entry " << c.entry;
+    screen_.SetPixel(c.x, c.y, c.x == 5 ? 12 : 0);
+    screen_.SetPaletteEntry(12, entry);
+  }
+  ends_.clear();
+  Start("expect-screen none.png\n");
+  EXPECT_EQ(RunIdle(), kBadScript);
+}
+
+TEST_F(HeadlessDriverTest, AFailedCheckLeavesTheScreenAsSeenBesideTheRunFolder) {
+  Start("expect-pixel 7 8 11\n");
+  screen_.SetPixel(7, 8, 12);
+  EXPECT_EQ(RunIdle(), kCheckFailed);
+  const std::optional<RgbImage> picture = ReadPng(folder_.string() + ".seen.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->pixels, ScreenAsSeen(screen_));
+}
+
+TEST_F(HeadlessDriverTest, APassedRunOrAScriptErrorLeavesNoPicture) {
+  for (const char* script : {"expect-pixel 7 8 0\n", "expect-screen none.png\n"}) {
+    ends_.clear();
+    Start(script);
+    RunIdle();
+    EXPECT_FALSE(fs::exists(folder_.string() + ".seen.png")) << script;
   }
 }
 

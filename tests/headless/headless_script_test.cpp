@@ -77,6 +77,12 @@ TEST(HeadlessScript, RefusesBadLines) {
       {"free-bytes C lots", "the byte count is not a number"},
       {"set FrameWidth", "takes 2 arguments"},
       {"set FrameWidth wide", "the value is not a number"},
+      {"expect-screen", "takes 1 argument"},
+      {"expect-screen a.png b.png", "takes 1 argument"},
+      {"expect-screen ../main.png", "the picture must lie in the script's folder"},
+      {"expect-screen shots\\..\\..\\main.png", "the picture must lie in the script's folder"},
+      {"expect-screen /tmp/main.png", "the picture's path must be relative to the script's folder"},
+      {"expect-screen C:main.png", "the picture's path must be relative to the script's folder"},
   };
   for (const BadLine& bad : cases) {
     std::string error;
