@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "formats/SetFile.h"
 
 namespace sw {
@@ -27,62 +27,62 @@ struct Attributes {
 Attributes FromIndices(const DecodedPng& picture, const ImportRequest& request) {
   Attributes result{picture.indices, request.reference};
   for (std::size_t entry = 0; entry < picture.palette.size(); ++entry)
-    result.palette[entry] = NearestEgaColour(picture.palette[entry] & 0xFFFFFF);
+    result.palette[entry] = NearestEgaColor(picture.palette[entry] & 0xFFFFFF);
   return result;
 }
 
-Result<Attributes, std::string> FromColours(const DecodedPng& picture,
-                                            const ImportRequest& request) {
+Result<Attributes, std::string> FromColors(const DecodedPng& picture,
+                                           const ImportRequest& request) {
   const int transparent = request.transparent.value_or(0);
-  std::vector<int> colours(picture.argb.size(), -1);  // -1 for a transparent pixel
-  std::vector<int> found;                             // in the order first met
+  std::vector<int> colors(picture.argb.size(), -1);  // -1 for a transparent pixel
+  std::vector<int> found;                            // in the order first met
   bool anyTransparent = false;
-  std::array<bool, kEgaColours> seen{};
+  std::array<bool, kEgaColors> seen{};
   for (std::size_t i = 0; i < picture.argb.size(); ++i) {
     if (!Opaque(picture.argb[i])) {
       anyTransparent = true;
       continue;
     }
-    const int colour = NearestEgaColour(picture.argb[i] & 0xFFFFFF);
-    colours[i] = colour;
-    if (!seen[static_cast<std::size_t>(colour)]) {
-      seen[static_cast<std::size_t>(colour)] = true;
-      found.push_back(colour);
+    const int color = NearestEgaColor(picture.argb[i] & 0xFFFFFF);
+    colors[i] = color;
+    if (!seen[static_cast<std::size_t>(color)]) {
+      seen[static_cast<std::size_t>(color)] = true;
+      found.push_back(color);
     }
   }
-  std::array<int, kEgaColours> attributeOf{};
+  std::array<int, kEgaColors> attributeOf{};
   attributeOf.fill(-1);
   std::array<bool, 16> taken{};
   Palette palette = request.reference;
   // Transparent pixels share their attribute with the colour the reference gives it, if found.
   if (anyTransparent) taken[static_cast<std::size_t>(transparent)] = true;
-  for (int colour : found) {
-    const auto at = std::find(palette.begin(), palette.end(), colour);
+  for (int color : found) {
+    const auto at = std::find(palette.begin(), palette.end(), color);
     if (at == palette.end()) continue;
     const auto attribute = static_cast<std::size_t>(at - palette.begin());
-    attributeOf[static_cast<std::size_t>(colour)] = static_cast<int>(attribute);
+    attributeOf[static_cast<std::size_t>(color)] = static_cast<int>(attribute);
     taken[attribute] = true;
   }
   int needed = static_cast<int>(std::count(taken.begin(), taken.end(), true));
-  for (int colour : found) {
-    if (attributeOf[static_cast<std::size_t>(colour)] < 0) ++needed;
+  for (int color : found) {
+    if (attributeOf[static_cast<std::size_t>(color)] < 0) ++needed;
   }
   if (needed > 16) {
     return "holds " + std::to_string(needed) +
            " colours (each pixel taken to the nearest EGA colour); a frame shows at most 16";
   }
-  for (int colour : found) {
-    if (attributeOf[static_cast<std::size_t>(colour)] >= 0) continue;
+  for (int color : found) {
+    if (attributeOf[static_cast<std::size_t>(color)] >= 0) continue;
     const auto free =
         static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
     taken[free] = true;
-    palette[free] = colour;
-    attributeOf[static_cast<std::size_t>(colour)] = static_cast<int>(free);
+    palette[free] = color;
+    attributeOf[static_cast<std::size_t>(color)] = static_cast<int>(free);
   }
   Attributes result{std::vector<uint8_t>(picture.argb.size()), palette};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
+  for (std::size_t i = 0; i < colors.size(); ++i) {
     result.pixels[i] = static_cast<uint8_t>(
-        colours[i] < 0 ? transparent : attributeOf[static_cast<std::size_t>(colours[i])]);
+        colors[i] < 0 ? transparent : attributeOf[static_cast<std::size_t>(colors[i])]);
   }
   return result;
 }
@@ -144,7 +144,7 @@ Result<ImportedFrames, std::string> ImportPicture(const DecodedPng& picture,
   if (strip.indexed && strip.palette.size() <= 16) {
     attributes = FromIndices(strip, request);
   } else {
-    auto mapped = FromColours(strip, request);
+    auto mapped = FromColors(strip, request);
     if (!mapped) return mapped.Why();
     attributes = std::move(mapped).Take();
   }

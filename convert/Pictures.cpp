@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 
 namespace sw {
 
@@ -59,11 +59,11 @@ int ShownHeight(int height, const Presentation& presentation) {
   return (2 * rows * kShownRows + kScreenRows) / (2 * kScreenRows);
 }
 
-std::vector<uint32_t> PaletteColours(const Palette& palette) {
-  std::vector<uint32_t> colours;
-  for (int colour : palette)
-    colours.push_back(EgaRgb(colour));
-  return colours;
+std::vector<uint32_t> PaletteColors(const Palette& palette) {
+  std::vector<uint32_t> colors;
+  for (int color : palette)
+    colors.push_back(EgaRgb(color));
+  return colors;
 }
 
 IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Palette& palette,
@@ -71,7 +71,7 @@ IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Pale
   IndexedImage image;
   image.width = ShownWidth(cell.width, presentation);
   image.height = ShownHeight(cell.height, presentation);
-  image.palette = PaletteColours(palette);
+  image.palette = PaletteColors(palette);
   image.transparent = presentation.transparent;
   const auto blank = static_cast<uint8_t>(presentation.transparent.value_or(0));
   image.indices.assign(static_cast<std::size_t>(image.width) * image.height, blank);
@@ -98,7 +98,7 @@ Sheet MakeSheet(const std::vector<FramePixels>& frames, FrameImageSize cell, int
   IndexedImage& image = sheet.image;
   image.width = sheet.columns * cellWidth;
   image.height = std::max(sheet.rows, 1) * cellHeight;
-  image.palette = PaletteColours(palette);
+  image.palette = PaletteColors(palette);
   image.transparent = presentation.transparent;
   image.indices.assign(static_cast<std::size_t>(image.width) * image.height,
                        static_cast<uint8_t>(presentation.transparent.value_or(0)));

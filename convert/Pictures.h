@@ -27,7 +27,7 @@ int ShownWidth(int width, const Presentation& presentation);
 int ShownHeight(int height, const Presentation& presentation);
 
 // The 16 colours of a palette, entry a for attribute a, as 0xRRGGBB.
-std::vector<uint32_t> PaletteColours(const Palette& palette);
+std::vector<uint32_t> PaletteColors(const Palette& palette);
 
 // The frame at the top-left of a `cell`-sized picture of attributes, the rest of the cell the
 // transparent attribute (or 0), shown as the presentation says.

@@ -97,12 +97,12 @@ void CursorBlink(Editor& editor) {
 // the same cell takes it away again.
 void PlotAtCursor(Editor& editor) {
   const ScreenBox cell = CursorCell(editor);
-  const int colour =
+  const int color =
       editor.screen.GetPixel(cell.x1, cell.y1) == editor.CurrentColor ? 0 : editor.CurrentColor;
   for (int y = cell.y1; y <= cell.y2; ++y) {
-    editor.screen.DrawLine(cell.x1, y, cell.x2, y, colour);
+    editor.screen.DrawLine(cell.x1, y, cell.x2, y, color);
   }
-  editor.screen.SetPixel(ViewPixelX(editor.CursorX), ViewPixelY(editor.CursorY), colour);
+  editor.screen.SetPixel(ViewPixelX(editor.CursorX), ViewPixelY(editor.CursorY), color);
 }
 
 // The line's first end and the chain's last point are kept apart, so a line begun before a
@@ -212,9 +212,9 @@ std::optional<int> StepPickColor(Editor& editor, const ModalInput& input) {
   const int y = input.press.y;
   HidePointer(editor);
   if (kPaletteClick.Contains(x, y)) {
-    const int colour = SwatchAt(x);
-    SetCurrentColor(editor, colour);
-    return colour;
+    const int color = SwatchAt(x);
+    SetCurrentColor(editor, color);
+    return color;
   }
   if (kColorDownClick.Contains(x, y)) {
     if (editor.CurrentColor - 1 > -1) SetCurrentColor(editor, editor.CurrentColor - 1);
@@ -233,20 +233,19 @@ int PickColor(Editor& editor) {
                       [&](const ModalInput& input) { return StepPickColor(editor, input); });
 }
 
-void SetCurrentColor(Editor& editor, int colour) {
-  assert(colour >= 0 && colour <= 15);
+void SetCurrentColor(Editor& editor, int color) {
+  assert(color >= 0 && color <= 15);
   editor.screen.PutImage(ColorMarkerX(editor.CurrentColor), kColorMarkerY, editor.ColorMarker, 0,
                          PutAction::Xor);
-  editor.screen.PutImage(ColorMarkerX(colour), kColorMarkerY, editor.ColorMarker, 0,
-                         PutAction::Xor);
-  editor.CurrentColor = colour;
+  editor.screen.PutImage(ColorMarkerX(color), kColorMarkerY, editor.ColorMarker, 0, PutAction::Xor);
+  editor.CurrentColor = color;
 }
 
-void StepColourDown(Editor& editor) {
+void StepColorDown(Editor& editor) {
   if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
 }
 
-void StepColourUp(Editor& editor) {
+void StepColorUp(Editor& editor) {
   if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
 }
 

@@ -25,10 +25,10 @@ int PickColor(Editor& editor);
 // colour buttons step the colour, Enter chooses it, Esc aborts; a press on a swatch chooses that
 // colour, one elsewhere aborts.
 std::optional<int> StepPickColor(Editor& editor, const ModalInput& input);
-void SetCurrentColor(Editor& editor, int colour);
+void SetCurrentColor(Editor& editor, int color);
 // The "<" and ">" keys and buttons: one colour down or up, never past 0 or 15.
-void StepColourDown(Editor& editor);
-void StepColourUp(Editor& editor);
+void StepColorDown(Editor& editor);
+void StepColorUp(Editor& editor);
 
 // True when a press at screen pixel (x, y) lies on a cell of the edit grid.
 bool InEditGrid(const Editor& editor, int x, int y);

@@ -48,13 +48,13 @@ int SlotOf(int col, int row) {
   return kSlotColumns * (row - 1) + col;
 }
 
-void DrawSelectionBox(Editor& editor, int slot, int colour) {
+void DrawSelectionBox(Editor& editor, int slot, int color) {
   const ScreenBox box = SlotSelectionBox(slot);
   Screen& screen = editor.screen;
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, colour);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, colour);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, colour);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, colour);
+  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
+  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
+  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
+  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
 }
 
 }  // namespace
@@ -171,11 +171,11 @@ void RefreshEditGrid(Editor& editor) {
   Screen& screen = editor.screen;
   for (int j = 1; j <= editor.FrameHeight; ++j) {
     for (int i = 1; i <= editor.FrameWidth; ++i) {
-      const int colour = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
+      const int color = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
       const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
-      if (screen.GetPixel(cell.x1, cell.y1) == colour) continue;
+      if (screen.GetPixel(cell.x1, cell.y1) == color) continue;
       for (int y = cell.y1; y <= cell.y2; ++y) {
-        screen.DrawLine(cell.x1, y, cell.x2, y, colour);
+        screen.DrawLine(cell.x1, y, cell.x2, y, color);
       }
     }
   }

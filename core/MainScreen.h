@@ -17,7 +17,7 @@ void DrawActualSizeBorder(Editor& editor);
 void DrawEditGridBorder(Editor& editor);
 // The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on
 // the grid's border. Drawn in colour 0 they take away the edge of a size about to change.
-void DrawFrameSizeLines(Editor& editor, int colour = 15);
+void DrawFrameSizeLines(Editor& editor, int color = 15);
 // The 18 white lines round the storage area's slots.
 void DrawStorageGrid(Editor& editor);
 void ClearPromptArea(Editor& editor);

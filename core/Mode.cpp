@@ -111,9 +111,9 @@ void HandleModeMouse(Editor& editor, const Mode& mode) {
   } else if (kButtonBarClick.Contains(x, y)) {
     ClickButtonBar(editor, mode, x, y);
   } else if (kColorDownClick.Contains(x, y)) {
-    StepColourDown(editor);
+    StepColorDown(editor);
   } else if (kColorUpClick.Contains(x, y)) {
-    StepColourUp(editor);
+    StepColorUp(editor);
   }
 }
 

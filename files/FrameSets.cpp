@@ -32,8 +32,6 @@ enum SaveMode { kSequentialSave = 1, kRandomSave = 2, kHandedOverSave = 3 };
 constexpr int kMostRandomFrames = 256;
 // Besides its frames, a set needs room for the frames file's header and the whole description.
 constexpr long long kSetFilesOverhead = kMemoryImageHeaderBytes + kSetFileBytes;
-// The name dialog's kind whose confirmation reads " Save frames as:".
-constexpr int kFramesKind = 5;
 
 // The set's data is the frames of one integer array; its first `count` x `arraySize` elements.
 int FramesBytes(int count, int arraySize) {
@@ -70,13 +68,13 @@ void WriteFrameSet(Editor& editor, int mode, int count, int arraySize, const Int
                    const IntArray* view) {
   if (view != nullptr) DrawSavedView(editor, *view);
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 1) != 0) return;
+  if (AskFilePath(editor, path, PathPurpose::Save) != 0) return;
   editor.FilePath = path;
 
   std::string framesName;
   std::string setName;
   for (;;) {
-    framesName = AskFileName(editor, 1, kFramesKind);
+    framesName = AskFileName(editor, NameLength::WithDot, FileKind::Frames);
     if (framesName.empty()) return;
     if (NamesItsDescription(framesName)) {
       ShowFramesNameTaken(editor, framesName);

@@ -74,7 +74,7 @@ void CheckEditorState(const Editor& editor) {
       editor.FrameHeight > 32) {
     std::abort();
   }
-  if (!HoldsEgaColours(editor.PaletteArray)) std::abort();
+  if (!HoldsEgaColors(editor.PaletteArray)) std::abort();
   for (int attribute = 0; attribute < 16; ++attribute) {
     if (editor.screen.PaletteEntry(attribute) !=
         editor.PaletteArray[static_cast<std::size_t>(attribute)]) {

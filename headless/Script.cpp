@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/Input.h"
 #include "screen/Font.h"
 #include "screen/Screen.h"
 
@@ -45,21 +46,21 @@ KeyTable MakeKeyNames() {
       {"Backspace", "\b"},
       {"Space", " "},
       {"Tab", "\t"},
-      {"Up", Extended(72)},
-      {"Down", Extended(80)},
-      {"Left", Extended(75)},
-      {"Right", Extended(77)},
-      {"PgUp", Extended(73)},
-      {"PgDn", Extended(81)},
-      {"CtrlPgUp", Extended(132)},
-      {"CtrlPgDn", Extended(118)},
-      {"CtrlLeft", Extended(115)},
-      {"CtrlRight", Extended(116)},
+      {"Up", Extended(kScanUp)},
+      {"Down", Extended(kScanDown)},
+      {"Left", Extended(kScanLeft)},
+      {"Right", Extended(kScanRight)},
+      {"PgUp", Extended(kScanPageUp)},
+      {"PgDn", Extended(kScanPageDown)},
+      {"CtrlPgUp", Extended(kScanCtrlPageUp)},
+      {"CtrlPgDn", Extended(kScanCtrlPageDown)},
+      {"CtrlLeft", Extended(kScanCtrlLeft)},
+      {"CtrlRight", Extended(kScanCtrlRight)},
       {"CtrlZ", "\x1a"},
       {"CtrlY", "\x19"},
   };
   for (int f = 1; f <= 10; ++f)
-    table["F" + std::to_string(f)] = Extended(58 + f);
+    table["F" + std::to_string(f)] = Extended(kScanF1 - 1 + f);
   return table;
 }
 

@@ -325,11 +325,11 @@ std::string PictureDifference(const std::vector<uint32_t>& seen, const RgbImage&
     if (seen[at] == expected.pixels[at]) continue;
     if (count++ == 0) first = at;
   }
-  char colours[40];
-  std::snprintf(colours, sizeof colours, "#%06X, not #%06X", seen[first], expected.pixels[first]);
+  char colors[40];
+  std::snprintf(colors, sizeof colors, "#%06X, not #%06X", seen[first], expected.pixels[first]);
   return std::to_string(count) + " of the screen's pixels differ, the first at (" +
          std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) +
-         "): " + colours;
+         "): " + colors;
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace sw {
 namespace {
 
-constexpr int kWhite = 15;
-
 // The two corner prompts of a block pick and the line under both.
 struct CornerPrompts {
   std::string_view first;

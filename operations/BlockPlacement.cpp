@@ -8,6 +8,7 @@
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -15,17 +16,13 @@ namespace {
 
 constexpr ScreenBox kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
-constexpr int kScanPageUp = 73;
-constexpr int kScanPageDown = 81;
-
 bool CursorInFrame(const Editor& editor) {
   return editor.CursorX >= 1 && editor.CursorY >= 1 && editor.CursorX <= editor.FrameWidth &&
          editor.CursorY <= editor.FrameHeight;
 }
 
 PlacementStep ApplyKey(Editor& editor, std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scanCode = static_cast<unsigned char>(key[1]);
+  if (const int scanCode = ScanCodeOf(key); scanCode >= 0) {
     if (scanCode == kScanPageUp) {
       PreviousPage(editor);
     } else if (scanCode == kScanPageDown) {
@@ -174,9 +171,9 @@ void StampBlock(Editor& editor, int w, int h, int sx, int sy) {
   const int lastRow = std::min(h, editor.FrameHeight - editor.CursorY);
   for (int i = 0; i <= lastRow; ++i) {
     for (int j = 0; j <= lastColumn; ++j) {
-      const int colour = screen.GetPixel(sx + j, sy + i);
-      if (colour > 0) {
-        screen.SetPixel(ViewPixelX(editor.CursorX + j), ViewPixelY(editor.CursorY + i), colour);
+      const int color = screen.GetPixel(sx + j, sy + i);
+      if (color > 0) {
+        screen.SetPixel(ViewPixelX(editor.CursorX + j), ViewPixelY(editor.CursorY + i), color);
       }
     }
   }

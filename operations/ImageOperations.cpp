@@ -16,7 +16,6 @@ namespace sw {
 
 namespace {
 
-constexpr int kWhite = 15;
 // The frame's cells in the edit grid.
 ScreenBox GridFrame(const Editor& editor) {
   return EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
@@ -245,11 +244,11 @@ void RotateImage(Editor& editor, RotateDirection direction) {
     const int side = std::min(width, height);
     for (int r = 0; r < side; ++r) {
       for (int c = 0; c < side; ++c) {
-        const int colour = screen.GetPixel(grid.x1 + c, grid.y1 + r);
+        const int color = screen.GetPixel(grid.x1 + c, grid.y1 + r);
         if (direction == RotateDirection::Right) {
-          screen.SetPixel(kActualSizeView.x1 + side - 1 - r, kActualSizeView.y1 + c, colour);
+          screen.SetPixel(kActualSizeView.x1 + side - 1 - r, kActualSizeView.y1 + c, color);
         } else {
-          screen.SetPixel(kActualSizeView.x1 + r, kActualSizeView.y1 + side - 1 - c, colour);
+          screen.SetPixel(kActualSizeView.x1 + r, kActualSizeView.y1 + side - 1 - c, color);
         }
       }
     }

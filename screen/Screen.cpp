@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 
 namespace sw {
 namespace {
@@ -46,8 +46,8 @@ void Screen::Locate(int row, int col) {
   cursorCol_ = col;
 }
 
-void Screen::SetPixel(int x, int y, int colour) {
-  Plot(x, y, Resolve(colour));
+void Screen::SetPixel(int x, int y, int color) {
+  Plot(x, y, Resolve(color));
 }
 
 int Screen::GetPixel(int x, int y) const {
@@ -63,17 +63,17 @@ void Screen::Drew(long long x, long long y, long long width, long long height) {
               static_cast<int>(height)});
 }
 
-void Screen::Plot(int x, int y, int colour) {
-  PlotWide(x, y, colour);
+void Screen::Plot(int x, int y, int color) {
+  PlotWide(x, y, color);
 }
 
-void Screen::PlotWide(long long x, long long y, int colour) {
+void Screen::PlotWide(long long x, long long y, int color) {
   const long long ax = viewX1_ + x;
   const long long ay = viewY1_ + y;
   if (!InViewport(ax, ay)) return;
   uint8_t& pixel = pixels_[static_cast<std::size_t>(ay * kScreenWidth + ax)];
-  if (pixel == colour) return;
-  pixel = static_cast<uint8_t>(colour);
+  if (pixel == color) return;
+  pixel = static_cast<uint8_t>(color);
   Drew(ax, ay, 1, 1);
 }
 
@@ -126,10 +126,10 @@ void Screen::ClearScreen() {
   cursorCol_ = 1;
 }
 
-void Screen::SetPaletteEntry(int attribute, int colour) {
+void Screen::SetPaletteEntry(int attribute, int color) {
   // A negative colour leaves the entry as it is, as the palette statement of BASIC does.
-  if (attribute < 0 || attribute > 15 || colour < 0) return;
-  const int value = colour & 63;
+  if (attribute < 0 || attribute > 15 || color < 0) return;
+  const int value = color & 63;
   int& entry = palette_[static_cast<std::size_t>(attribute)];
   if (entry == value) return;
   entry = value;
@@ -142,8 +142,8 @@ void Screen::ApplyPalette(const std::array<int, 16>& palette) {
   }
 }
 
-uint32_t Screen::EgaRgb(int colour) {
-  return sw::EgaRgb(colour);
+uint32_t Screen::EgaRgb(int color) {
+  return sw::EgaRgb(color);
 }
 
 }  // namespace sw

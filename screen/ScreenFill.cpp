@@ -6,8 +6,8 @@
 
 namespace sw {
 
-template <typename ColourAt>
-void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
+template <typename ColorAt>
+void Screen::FillRegion(int x, int y, int border, ColorAt colorAt) {
   const long long startX = static_cast<long long>(viewX1_) + x;
   const long long startY = static_cast<long long>(viewY1_) + y;
   if (!InViewport(startX, startY)) return;
@@ -44,9 +44,9 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
     for (int px = left; px <= right; ++px) {
       const std::size_t index = pixelIndex(px, row);
       fillMarks_[index] = 1;
-      const auto colour = static_cast<uint8_t>(colourAt(px, row));
-      changed = changed || pixels_[index] != colour;
-      pixels_[index] = colour;
+      const auto color = static_cast<uint8_t>(colorAt(px, row));
+      changed = changed || pixels_[index] != color;
+      pixels_[index] = color;
     }
     // One seed for each run of open pixels on the rows above and below the span.
     for (int next : {row - 1, row + 1}) {
@@ -63,8 +63,8 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
 }
 
 void Screen::FloodFill(int x, int y, int fill, int border) {
-  const int colour = fill & 15;
-  FillRegion(x, y, border & 15, [colour](int, int) { return colour; });
+  const int color = fill & 15;
+  FillRegion(x, y, border & 15, [color](int, int) { return color; });
 }
 
 void Screen::TileFill(int x, int y, std::string_view tile, int border) {

@@ -6,8 +6,8 @@
 
 namespace sw {
 
-void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour) {
-  const int attribute = Resolve(colour);
+void Screen::DrawLine(int x1, int y1, int x2, int y2, int color) {
+  const int attribute = Resolve(color);
   // Drawing always from the left end (the upper one for vertical lines) makes a line the same
   // pixels whichever way round its ends are given.
   if (x2 < x1 || (x2 == x1 && y2 < y1)) {
@@ -35,7 +35,7 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour) {
   }
 }
 
-void Screen::DrawEllipse(int x, int y, double radius, int colour, double aspect) {
+void Screen::DrawEllipse(int x, int y, double radius, int color, double aspect) {
   if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(aspect)) return;
   const double horizontal = aspect <= 1 ? radius : radius / aspect;
   const double vertical = aspect <= 1 ? radius * aspect : radius;
@@ -43,7 +43,7 @@ void Screen::DrawEllipse(int x, int y, double radius, int colour, double aspect)
   const auto whole = [](double r) { return std::clamp<long long>(std::llround(r), 0, 32767); };
   const long long rx = whole(horizontal);
   const long long ry = whole(vertical);
-  const int attribute = Resolve(colour);
+  const int attribute = Resolve(color);
   const auto plot4 = [&](long long dx, long long dy) {
     PlotWide(x + dx, y + dy, attribute);
     PlotWide(x - dx, y + dy, attribute);

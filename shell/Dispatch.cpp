@@ -17,9 +17,6 @@
 namespace sw {
 namespace {
 
-constexpr int kScanPageUp = 73;
-constexpr int kScanPageDown = 81;
-
 void Quit(Editor& editor) {
   ConfirmExit(editor);
 }
@@ -43,8 +40,8 @@ constexpr ModeKey kKeys[] = {{{&kUndoKey, 1}, {UndoChange, RunAs::Plain}},
                              {"Gg", Step(GetFrame)},
                              {"Pp", Step(PutFrame)},
                              {"\b", Step(EraseActiveFrame)},
-                             {"<,", Step(StepColourDown)},
-                             {">.", Step(StepColourUp)}};
+                             {"<,", Step(StepColorDown)},
+                             {">.", Step(StepColorUp)}};
 
 // Only the main loop turns pages with these keys: the cursor steps are shared with the point
 // pick, which ignores the page keys.

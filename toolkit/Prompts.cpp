@@ -49,10 +49,10 @@ int AskYesNoAbort(ToolkitState& toolkit, int col, int row) {
   Screen& screen = toolkit.screen;
   const int x0 = 8 * col - 8;
   const int y0 = 8 * row - 8;
-  const int callerColour = screen.TextColor();
+  const int callerColor = screen.TextColor();
   screen.SetTextColor(15);
   screen.PrintAt(row, col, kYesNoAbortBar);
-  screen.SetTextColor(callerColour);
+  screen.SetTextColor(callerColor);
 
   // The printed words and the pixel row under them are turned into black on white: the bar is
   // painted white and the text put back over it with XOR. The row under the text is captured

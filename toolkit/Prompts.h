@@ -8,6 +8,12 @@ namespace sw {
 // The question bar in code page 437: a left half block, "[Y]es", a bar, "[N]o", a bar, "[A]bort"
 // and a right half block, 20 cells.
 inline constexpr char kYesNoAbortBar[] = "\xDD[Y]es\xB3[N]o\xB3[A]bort\xDE";
+// The attribute every instruction, box and question prints in.
+inline constexpr int kWhite = 15;
+// The answers of AskYesNoAbort; only Yes goes on.
+inline constexpr int kNo = 0;
+inline constexpr int kYes = 1;
+inline constexpr int kAbort = 2;
 // A wait whose end lies beyond this clock reading would cross midnight.
 inline constexpr double kLastClockTarget = 86399.9;
 

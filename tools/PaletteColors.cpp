@@ -22,9 +22,8 @@ namespace {
 constexpr int kTextAttribute = 15;
 constexpr int kStandInAttribute = 1;
 constexpr int kBackgroundAttribute = 0;
-constexpr int kYes = 1;
 constexpr int kBlack = 0;
-constexpr int kWhiteColour = 63;
+constexpr int kWhiteColor = 63;
 
 std::size_t Entry(int attribute) {
   return static_cast<std::size_t>(attribute);
@@ -180,8 +179,8 @@ void InverseProgramColors(Editor& editor) {
   // usual black background and white text.
   const bool inverting = editor.ProgramColorsInverted == 0;
   editor.ProgramColorsInverted = inverting ? 1 : 0;
-  editor.PaletteArray[Entry(kTextAttribute)] = inverting ? kBlack : kWhiteColour;
-  editor.PaletteArray[Entry(kBackgroundAttribute)] = inverting ? kWhiteColour : kBlack;
+  editor.PaletteArray[Entry(kTextAttribute)] = inverting ? kBlack : kWhiteColor;
+  editor.PaletteArray[Entry(kBackgroundAttribute)] = inverting ? kWhiteColor : kBlack;
   ApplyPaletteArray(editor);
 }
 

@@ -43,8 +43,8 @@ constexpr ModeKey kKeys[] = {{"Mm", Banner(ModeMenu)},
                              {"Pp", Banner(PutFrame)},
                              {"\b", Plain(EraseActiveFrame)},
                              {"\x1b", Plain(LeavePatternEditMode)},
-                             {"<,", Plain(StepColourDown)},
-                             {">.", Plain(StepColourUp)}};
+                             {"<,", Plain(StepColorDown)},
+                             {">.", Plain(StepColorUp)}};
 
 constexpr Mode kPatternEditMode{
     .keys = kKeys,

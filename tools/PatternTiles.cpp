@@ -17,11 +17,11 @@ int CellNumber(const PatternChooser& chooser) {
   return kPatternColumns * (chooser.row - 1) + chooser.col;
 }
 
-void DrawOutline(Screen& screen, const ScreenBox& box, int colour) {
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, colour);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, colour);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, colour);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, colour);
+void DrawOutline(Screen& screen, const ScreenBox& box, int color) {
+  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
+  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
+  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
+  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
 }
 
 }  // namespace

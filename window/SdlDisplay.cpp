@@ -110,10 +110,10 @@ void SdlDisplay::Present(const PointerView& pointer) {
 }
 
 void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const PointerView& pointer) {
-  std::array<Uint32, 16> colours{};
+  std::array<Uint32, 16> colors{};
   for (int attribute = 0; attribute < 16; ++attribute) {
     const uint32_t rgb = Screen::EgaRgb(screen_.PaletteEntry(attribute));
-    colours[static_cast<std::size_t>(attribute)] =
+    colors[static_cast<std::size_t>(attribute)] =
         SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                    static_cast<Uint8>(rgb));
   }
@@ -130,7 +130,7 @@ void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const Pointer
     if (y != lineRow) {
       // One screen row becomes several output rows; its colours are worked out once.
       for (int x = area.x; x < area.x + area.width; ++x) {
-        line[static_cast<std::size_t>(x)] = colours[pixels[y * kScreenWidth + x] & 15];
+        line[static_cast<std::size_t>(x)] = colors[pixels[y * kScreenWidth + x] & 15];
       }
       if (pointer.visible && y >= pointer.at.y && y < pointer.at.y + kPointerHeight) {
         for (int x = std::max(area.x, pointer.at.x);

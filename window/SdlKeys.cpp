@@ -1,5 +1,7 @@
 #include "window/SdlKeys.h"
 
+#include "platform/Input.h"
+
 namespace sw {
 
 namespace {
@@ -53,17 +55,17 @@ std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_TAB:
       return shift ? Extended(15) : "\t";
     case SDLK_UP:
-      return Extended(72);
+      return Extended(kScanUp);
     case SDLK_DOWN:
-      return Extended(80);
+      return Extended(kScanDown);
     case SDLK_LEFT:
-      return Extended(ctrl ? 115 : 75);
+      return Extended(ctrl ? kScanCtrlLeft : kScanLeft);
     case SDLK_RIGHT:
-      return Extended(ctrl ? 116 : 77);
+      return Extended(ctrl ? kScanCtrlRight : kScanRight);
     case SDLK_PAGEUP:
-      return Extended(ctrl ? 132 : 73);
+      return Extended(ctrl ? kScanCtrlPageUp : kScanPageUp);
     case SDLK_PAGEDOWN:
-      return Extended(ctrl ? 118 : 81);
+      return Extended(ctrl ? kScanCtrlPageDown : kScanPageDown);
     case SDLK_HOME:
       return Extended(ctrl ? 119 : 71);
     case SDLK_END:
@@ -84,7 +86,7 @@ std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
     default:
       break;
   }
-  if (key >= SDLK_F1 && key <= SDLK_F10) return Extended(59 + static_cast<int>(key - SDLK_F1));
+  if (key >= SDLK_F1 && key <= SDLK_F10) return Extended(kScanF1 + static_cast<int>(key - SDLK_F1));
   return {};
 }
 

@@ -146,14 +146,14 @@ std::optional<std::string> CheckEditor(const Editor& editor, Watch& watch) {
   }
   for (int j = 1; j <= h; ++j) {
     for (int i = 1; i <= w; ++i) {
-      const int colour = screen.Attribute(kActualSizeView.x1 + i - 1, kActualSizeView.y1 + j - 1);
+      const int color = screen.Attribute(kActualSizeView.x1 + i - 1, kActualSizeView.y1 + j - 1);
       const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
       for (int y = cell.y1; y <= cell.y2; ++y)
         for (int x = cell.x1; x <= cell.x2; ++x)
-          if (screen.Attribute(x, y) != colour)
+          if (screen.Attribute(x, y) != color)
             return "edit grid cell (" + std::to_string(i) + ", " + std::to_string(j) + ") has " +
                    std::to_string(screen.Attribute(x, y)) + " at (" + std::to_string(x) + ", " +
-                   std::to_string(y) + "), the view " + std::to_string(colour);
+                   std::to_string(y) + "), the view " + std::to_string(color);
     }
   }
   std::vector<uint8_t> view = ViewPixels(screen);

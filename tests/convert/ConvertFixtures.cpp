@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "formats/FrameImage.h"
 #include "formats/MemoryImage.h"
 #include "formats/PaletteFile.h"
@@ -82,8 +82,8 @@ int main() {
 
   Write("WIDE.PNG", Png({49, 10, std::vector<uint32_t>(49 * 10, 0xFFFFFF)}));
   sw::RgbImage many{17, 1, {}};
-  for (int colour = 0; colour < 17; ++colour)
-    many.pixels.push_back(sw::EgaRgb(colour));
+  for (int color = 0; color < 17; ++color)
+    many.pixels.push_back(sw::EgaRgb(color));
   Write("MANY.PNG", Png(many));
 
   sw::IndexedImage small{

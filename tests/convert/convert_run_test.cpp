@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "formats/PaletteFile.h"
 #include "png/Png.h"
 #include "tests/convert/ConvertRig.h"
@@ -69,7 +69,7 @@ TEST(ConvertRun, TheLargestSetToASheetAndBackIsTheSameBytes) {
   EXPECT_EQ(folder.Read("BACK.SET"), folder.Read("BIG.SET"));
 }
 
-TEST(ConvertRun, AnRgbPictureInTheDefaultColoursImportsToTheFrameItShows) {
+TEST(ConvertRun, AnRgbPictureInTheDefaultColorsImportsToTheFrameItShows) {
   ConvertFolder folder;
   const FramePixels frame = test::PatternFrame(13, 7, 1);
   RgbImage rgb{13, 7, {}};

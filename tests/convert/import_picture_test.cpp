@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/ImportPicture.h"
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
 
 namespace sw {
@@ -56,14 +56,14 @@ TEST(ImportPicture, APalettePictureKeepsItsIndicesAsAttributes) {
   EXPECT_EQ(imported->palette, expected);
 }
 
-TEST(ImportPicture, AnRgbPictureInTheDefaultColoursGetsTheDefaultAttributes) {
+TEST(ImportPicture, AnRgbPictureInTheDefaultColorsGetsTheDefaultAttributes) {
   const auto imported = ImportPicture(RgbPicture({"0F6", "9A0"}), {});
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->frames[0], HexFrame({"0F6", "9A0"}));
   EXPECT_EQ(imported->palette, kDefaultPalette);
 }
 
-TEST(ImportPicture, ColoursTheReferenceLacksTakeTheFreeAttributesInTheOrderMet) {
+TEST(ImportPicture, ColorsTheReferenceLacksTakeTheFreeAttributesInTheOrderMet) {
   // EGA colours 36 and 9 are not in the default palette; black (0) and white (15) are.
   DecodedPng picture = RgbPicture({"0F"});
   picture.width = 4;
@@ -98,12 +98,12 @@ TEST(ImportPicture, TransparentPixelsTakeTheAttributeAsked) {
   EXPECT_EQ(asked->frames[0], HexFrame({"C5", "5C"}));
 }
 
-TEST(ImportPicture, SeventeenColoursAreRefusedAndSayHowMany) {
+TEST(ImportPicture, SeventeenColorsAreRefusedAndSayHowMany) {
   DecodedPng picture;
   picture.width = 17;
   picture.height = 1;
-  for (int colour = 0; colour < 17; ++colour)
-    picture.argb.push_back(0xFF000000u | EgaRgb(colour * 3));
+  for (int color = 0; color < 17; ++color)
+    picture.argb.push_back(0xFF000000u | EgaRgb(color * 3));
   const auto imported = ImportPicture(picture, {});
   ASSERT_FALSE(imported);
   EXPECT_EQ(imported.Why(),

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/Pictures.h"
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
 
 namespace sw {
@@ -21,7 +21,7 @@ std::vector<std::string> Rows(const IndexedImage& image) {
   return rows;
 }
 
-TEST(Pictures, AFrameIsItsAttributesAsIndicesOfTheSixteenColours) {
+TEST(Pictures, AFrameIsItsAttributesAsIndicesOfTheSixteenColors) {
   const FramePixels frame = HexFrame({"01F", "A50"});
   const IndexedImage image = ShowFrame(frame, frame.Size(), kDefaultPalette, {});
   EXPECT_EQ(Rows(image), (std::vector<std::string>{"01F", "A50"}));

@@ -239,7 +239,7 @@ TEST(StepPlacement, GetAndPutRunFromTheirKeysRegionsAndButtons) {
   }
 }
 
-TEST(StampBlock, WritesTheSourcesColoursButNotItsZeros) {
+TEST(StampBlock, WritesTheSourcesColorsButNotItsZeros) {
   EditingRig rig;
   Editor& e = rig.Ed();
   rig.DrawFrame("7777\n7777\n7777");

@@ -15,8 +15,8 @@ const std::string kDown = TestRig::Extended(80);
 const std::string kLeft = TestRig::Extended(75);
 const std::string kRight = TestRig::Extended(77);
 
-void PickSwatch(EditingRig& rig, int colour) {
-  rig.Click(372 + 17 * colour, 175);
+void PickSwatch(EditingRig& rig, int color) {
+  rig.Click(372 + 17 * color, 175);
 }
 
 bool ShowsDrawMode(const EditingRig& rig) {
@@ -368,7 +368,7 @@ TEST(MoveImage, ShowsItsInstructionsAndTheFourArrowButtons) {
   }
 }
 
-TEST(ReplaceImageColor, ChangesOneColourInTheFrameOnly) {
+TEST(ReplaceImageColor, ChangesOneColorInTheFrameOnly) {
   struct Case {
     int from, to;
     const char* after;
@@ -389,7 +389,7 @@ TEST(ReplaceImageColor, ChangesOneColourInTheFrameOnly) {
   }
 }
 
-TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColour) {
+TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColor) {
   for (int picksBefore : {0, 1}) {
     EditingRig rig;
     SetFrame(rig, 3, 2, "0C0\nC30");
@@ -403,7 +403,7 @@ TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColour) {
   }
 }
 
-TEST(InverseCurrentImage, TurnsEveryColourIntoFifteenMinusIt) {
+TEST(InverseCurrentImage, TurnsEveryColorIntoFifteenMinusIt) {
   EditingRig rig;
   SetFrame(rig, 4, 2, "07F1\n8C30");
   ASSERT_TRUE(rig.Run([&] { ShowDrawMode(rig.Ed()); }));

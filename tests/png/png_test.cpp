@@ -36,7 +36,7 @@ TEST(Png, APalettePictureKeepsItsIndicesAndItsPaletteInOrder) {
   EXPECT_EQ(decoded->argb[4], 0xFFE1E1E1u);
 }
 
-TEST(Png, AFewColoursTakeFewerBitsPerPixel) {
+TEST(Png, AFewColorsTakeFewerBitsPerPixel) {
   const auto two = EncodePng(IndexedImage{3, 1, {0, 1, 0}, {0x000000, 0xFFFFFF}, std::nullopt});
   ASSERT_TRUE(two);
   EXPECT_EQ(DepthAndType(*two), std::make_pair(1, 3));

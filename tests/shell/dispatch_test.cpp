@@ -146,7 +146,7 @@ TEST(HandleKey, PageKeysTurnThePage) {
   EXPECT_EQ(rig.Ed().CurrentPage, 2);
 }
 
-TEST(HandleKey, ColourKeysStopAtTheEnds) {
+TEST(HandleKey, ColorKeysStopAtTheEnds) {
   struct Case {
     int from;
     const char* key;
@@ -208,16 +208,16 @@ TEST(HandleMouse, ClickOutsideASmallFrameMovesTheCursorAndDrawsNothing) {
   EXPECT_EQ(WholeScreen(rig), before);
 }
 
-TEST(HandleMouse, PaletteSwatchesChooseTheColour) {
+TEST(HandleMouse, PaletteSwatchesChooseTheColor) {
   struct Case {
-    int x, y, colour;
+    int x, y, color;
   };
   for (const Case& c : {Case{365, 157, 0}, Case{380, 192, 0}, Case{381, 170, 1}, Case{635, 170, 15},
                         Case{500, 170, 8}, Case{450, 170, 5}, Case{400, 192, 2}}) {
     EditingRig rig;
     rig.Click(c.x, c.y);
     ASSERT_TRUE(rig.Run([&] { HandleMouse(rig.Ed()); }));
-    EXPECT_EQ(rig.Ed().CurrentColor, c.colour) << c.x << ", " << c.y;
+    EXPECT_EQ(rig.Ed().CurrentColor, c.color) << c.x << ", " << c.y;
   }
 }
 
@@ -273,7 +273,7 @@ TEST(HandleMouse, PageButtonsTurnThePage) {
   }
 }
 
-TEST(HandleMouse, ColourButtonsStepAndStopAtTheEnds) {
+TEST(HandleMouse, ColorButtonsStepAndStopAtTheEnds) {
   struct Case {
     int from, x, want;
   };
