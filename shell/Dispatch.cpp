@@ -69,6 +69,10 @@ const Mode& MainMode() {
   return kMainMode;
 }
 
+void MainLoopPass(Editor& editor) {
+  RunModePass(editor, kMainMode);
+}
+
 void HandleKey(Editor& editor) {
   HandleModeKey(editor, kMainMode);
 }

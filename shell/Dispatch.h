@@ -12,6 +12,10 @@ namespace sw {
 // undo and redo; every command runs as one undo step.
 const Mode& MainMode();
 
+// One pass of the main loop: the cursor blinks, a key and then the mouse are handled, and the
+// status fields follow what changed.
+void MainLoopPass(Editor& editor);
+
 // One waiting key, dispatched as the main loop does.
 void HandleKey(Editor& editor);
 // The presses since the last pass, dispatched as the main loop does.

@@ -11,11 +11,27 @@
 namespace sw {
 
 // The scan code of an extended key (character 0 and the code), or -1 for any other answer.
-int ScanCodeOf(std::string_view key);
+inline int ScanCodeOf(std::string_view key) {
+  if (key.size() == 2 && key[0] == '\0') return static_cast<unsigned char>(key[1]);
+  return -1;
+}
 
 // The four arrow keys, decoded here for every picker.
 enum class Arrow { None, Up, Down, Left, Right };
-Arrow ArrowOf(std::string_view key);
+inline Arrow ArrowOf(std::string_view key) {
+  switch (ScanCodeOf(key)) {
+    case kScanUp:
+      return Arrow::Up;
+    case kScanDown:
+      return Arrow::Down;
+    case kScanLeft:
+      return Arrow::Left;
+    case kScanRight:
+      return Arrow::Right;
+    default:
+      return Arrow::None;
+  }
+}
 
 // A selection in a grid of cells, as the pickers move it with the arrow keys.
 struct GridSelection {
@@ -27,7 +43,24 @@ struct GridSelection {
   int lastRow;
 };
 // Moves the selection one cell; a step that would leave the grid is not taken.
-void MoveSelection(GridSelection& selection, Arrow arrow);
+inline void MoveSelection(GridSelection& selection, Arrow arrow) {
+  switch (arrow) {
+    case Arrow::Up:
+      if (selection.row > selection.firstRow) --selection.row;
+      break;
+    case Arrow::Down:
+      if (selection.row < selection.lastRow) ++selection.row;
+      break;
+    case Arrow::Left:
+      if (selection.col > selection.firstCol) --selection.col;
+      break;
+    case Arrow::Right:
+      if (selection.col < selection.lastCol) ++selection.col;
+      break;
+    case Arrow::None:
+      break;
+  }
+}
 
 // One input of a modal loop: a key that was waiting, or a button that was pressed.
 struct ModalInput {
@@ -36,9 +69,15 @@ struct ModalInput {
   std::string key;    // Source::Key: ReadKey's answer, never empty
   ButtonPress press;  // the buttons: at least one press since the last query
 };
-ModalInput KeyInput(std::string_view key);
-ModalInput LeftInput(const ButtonPress& press);
-ModalInput RightInput(const ButtonPress& press);
+inline ModalInput KeyInput(std::string_view key) {
+  return {ModalInput::Source::Key, std::string(key), {}};
+}
+inline ModalInput LeftInput(const ButtonPress& press) {
+  return {ModalInput::Source::LeftButton, {}, press};
+}
+inline ModalInput RightInput(const ButtonPress& press) {
+  return {ModalInput::Source::RightButton, {}, press};
+}
 
 // Which inputs a pass reads after the key.
 enum class LoopButtons {
