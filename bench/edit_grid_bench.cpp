@@ -4,6 +4,7 @@
 
 #include "bench/BenchEditor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "bench/BenchEditor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "operations/ImageOperations.h"
 
 namespace {

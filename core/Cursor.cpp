@@ -3,7 +3,6 @@
 #include <cassert>
 #include <string>
 
-#include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
 #include "toolkit/InputLoop.h"

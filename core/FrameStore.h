@@ -27,7 +27,5 @@ int SelectedSlot(const PickFrameState& pick);
 std::optional<int> StepPickFrame(Editor& editor, PickFrameState& pick, const ModalInput& input);
 void GetFrame(Editor& editor);
 void PutFrame(Editor& editor);
-// Repaints every edit-grid cell whose colour differs from its actual-size view pixel.
-void RefreshEditGrid(Editor& editor);
 
 }  // namespace sw

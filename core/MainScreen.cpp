@@ -242,4 +242,20 @@ void ShowCursorPosition(Editor& editor) {
   editor.ShownCursorY = editor.CursorY;
 }
 
+// Reading a pixel is far cheaper than drawing a cell, so only the cells whose colour changed are
+// drawn; a refresh after a one-pixel change costs little more than reading the view.
+void RefreshEditGrid(Editor& editor) {
+  Screen& screen = editor.screen;
+  for (int j = 1; j <= editor.FrameHeight; ++j) {
+    for (int i = 1; i <= editor.FrameWidth; ++i) {
+      const int color = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
+      const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
+      if (screen.GetPixel(cell.x1, cell.y1) == color) continue;
+      for (int y = cell.y1; y <= cell.y2; ++y) {
+        screen.DrawLine(cell.x1, y, cell.x2, y, color);
+      }
+    }
+  }
+}
+
 }  // namespace sw

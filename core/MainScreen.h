@@ -30,6 +30,8 @@ void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_v
 void ShowDrawMode(Editor& editor);
 void ShowPageStatus(Editor& editor);
 void ShowCursorPosition(Editor& editor);
+// Repaints every edit-grid cell whose colour differs from its actual-size view pixel.
+void RefreshEditGrid(Editor& editor);
 
 // Turns the label printed in attribute 15 from pixel (0,0) (three cells, "[<]" and the like) into a
 // 23 x 11 button image, dark glyphs on white, and leaves that white button drawn at (0,0).

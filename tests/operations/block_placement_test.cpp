@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Cursor.h"
+#include "core/MainScreen.h"
 #include "operations/BlockPlacement.h"
 #include "screen/TextReader.h"
 #include "tests/shell/EditingRig.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MainScreen.h"
 #include "operations/ImageOperations.h"
 #include "screen/TextReader.h"
 #include "shell/Initialise.h"
