@@ -1,13 +1,19 @@
 #pragma once
 
 #include "core/Editor.h"
-#include "core/WorkCapture.h"
+#include "core/WorkSnapshot.h"
 
 namespace sw {
 
 // The keys that undo and redo, as a DOS keyboard gives Ctrl+Z and Ctrl+Y.
 inline constexpr char kUndoKey = 26;
 inline constexpr char kRedoKey = 25;
+
+// The snapshot knows nothing of the editor, so that the editor can hold the history of them;
+// taking one from the editor's state lives here, above both. The page in view is read from the
+// screen, the others are copied from their page arrays. A page array that holds no picture yet
+// (an editor that has not started up) counts as an empty page.
+WorkSnapshot TakeWorkSnapshot(Editor& editor);
 
 // Keeps what the command that ran since `before` was taken changed in the work as one step of the
 // history; a command that changed nothing, or that ended the program, leaves no step.
