@@ -124,20 +124,27 @@ std::vector<uint8_t> HexBytes(const std::vector<std::string_view>& words, std::s
   return bytes;
 }
 
-// A path inside drive C: relative, with no component that climbs out of it.
-std::string DrivePath(std::string_view word) {
+// A relative path with no component that climbs out of the folder it is relative to, with '/'
+// between its components; the two complaints say which folder that is.
+std::string RelativePath(std::string_view word, const char* notRelative, const char* climbsOut) {
   std::string path(word);
   for (char& c : path)
     if (c == '\\') c = '/';
   if (path.empty() || path.front() == '/' || path.find(':') != std::string::npos)
-    throw Failure{"the path must be relative to drive C"};
+    throw Failure{notRelative};
   std::size_t at = 0;
   while (at <= path.size()) {
     const std::size_t end = std::min(path.find('/', at), path.size());
-    if (path.compare(at, end - at, "..") == 0) throw Failure{"the path must stay on drive C"};
+    if (path.compare(at, end - at, "..") == 0) throw Failure{climbsOut};
     at = end + 1;
   }
   return path;
+}
+
+// A path inside drive C.
+std::string DrivePath(std::string_view word) {
+  return RelativePath(word, "the path must be relative to drive C",
+                      "the path must stay on drive C");
 }
 
 void Count(const std::vector<std::string_view>& words, std::size_t low, std::size_t high) {
@@ -311,18 +318,9 @@ void ParseExpectMagnified(const VerbLine& in, ScriptCommand command,
 // The picture lies in the script's own folder or below it, so a script and its pictures move
 // together.
 void ParseExpectScreen(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
-  std::string path(in.words[1]);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  if (path.empty() || path.front() == '/' || path.find(':') != std::string::npos)
-    throw Failure{"the picture's path must be relative to the script's folder"};
-  std::size_t at = 0;
-  while (at <= path.size()) {
-    const std::size_t end = std::min(path.find('/', at), path.size());
-    if (path.compare(at, end - at, "..") == 0)
-      throw Failure{"the picture must lie in the script's folder"};
-    at = end + 1;
-  }
+  const std::string path =
+      RelativePath(in.words[1], "the picture's path must be relative to the script's folder",
+                   "the picture must lie in the script's folder");
   command.path = path;
   Add(out, std::move(command));
 }
