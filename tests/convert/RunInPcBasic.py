@@ -225,13 +225,21 @@ class Case:
         self.ended(run, program)
         return run
 
-    def stops_at_guard(self, program, name):
-        """A BLOAD form in a BASIC whose BLOAD leaves arrays empty: it must say so and end; where
-        BLOAD fills the array it must show the frames."""
-        run = self.run(program, 1)
-        if run.pictures:
-            raise Failed(f"{program}: this PC-BASIC loads arrays with BLOAD; show the frames")
-        self.ended(run, program, f"{name} did not load into its array\r\n")
+    def runs_to_end(self, program, name, frames, palette):
+        """A BLOAD form. Where BLOAD fills the arrays it must show the frames as the DATA form
+        does; in a BASIC whose BLOAD leaves them empty, as PC-BASIC 2.0.5's does, it must say that
+        `name` did not load and end."""
+        wanted = len(frames) + 1 if len(frames) > 1 else 1
+        run = self.run(program, wanted)
+        if not run.pictures:
+            self.ended(run, program, f"{name} did not load into its array\r\n")
+            return run
+        if len(run.pictures) != wanted:
+            raise Failed(f"{program} asked for a key {len(run.pictures)} times, expected {wanted}")
+        for k, picture in enumerate(run.pictures):
+            compare(picture, frames[k % len(frames)], palette,
+                    f"{program}, frame {k % len(frames) + 1}", self.counts)
+        self.ended(run, program)
         return run
 
     def report(self, name):
@@ -272,16 +280,19 @@ def embedded_set(case, palette_file_name=None):
 
 def loaded_frame(case):
     # A name without an extension, which GW-BASIC would take for a program's unless it ends
-    # with a dot.
+    # with a dot. The program has another name, so that no F48X32.BAS is there to be found.
     case.make("frame", "F48X32", "48x32")
-    program = case.program("F48X32", "F48X32.BAS")
-    case.stops_at_guard(program, "F48X32")
+    program = case.program("F48X32", "SHOW.BAS")
+    case.runs_to_end(program, "F48X32", frame_file(os.path.join(case.work, "F48X32")),
+                     DEFAULT_PALETTE)
 
 
 def loaded_set(case):
     case.make("set", "RUN.FRM", "17x13", "5")
-    program = case.program("RUN.FRM", "RUN.BAS")
-    case.stops_at_guard(program, "RUN.SET")
+    program = case.program("RUN.FRM", "RUN.BAS", "--delay", "1")
+    frames, palette = frame_set(os.path.join(case.work, "RUN.FRM"),
+                                os.path.join(case.work, "RUN.SET"))
+    case.runs_to_end(program, "RUN.SET", frames, palette)
 
 
 def largest_set(case, form):
@@ -313,9 +324,11 @@ def largest_set(case, form):
 
 
 def memory_edge(case):
-    count = largest_set(case, [])
+    count = largest_set(case, ["--delay", "1"])
     program = f"S{count}.BAS"
-    run = case.stops_at_guard(program, f"S{count}.SET")
+    frames, palette = frame_set(os.path.join(case.work, f"S{count}.FRM"),
+                                os.path.join(case.work, f"S{count}.SET"))
+    run = case.runs_to_end(program, f"S{count}.SET", frames, palette)
     # The arrays are made before the files are read: had they not fit, DIM would have stopped
     # with "Out of memory". One frame more would not fit either.
     print(f"{program} runs in PC-BASIC with its arrays made; FRE(0) then shows {run.free} bytes")
