@@ -95,10 +95,14 @@ def palette_file(path):
 
 
 class Picture:
-    def __init__(self, display):
+    """The screen as the session shows it; the screen mode and the palette, which the session
+    interface does not tell, from its display."""
+
+    def __init__(self, session):
+        display = session._impl.display
         self.size = (display.mode.pixel_width, display.mode.pixel_height)
         self.palette = [display.colourmap.get_entry(i) for i in range(16)]
-        self.pixels = display.vpage.pixels[:, :].to_rows()
+        self.pixels = session.get_pixels()
 
 
 class Run:
@@ -120,7 +124,7 @@ def run_program(folder, program, pictures_wanted):
 
     def inkey(self, args):
         if len(pictures) < pictures_wanted:
-            pictures.append(Picture(session._impl.display))
+            pictures.append(Picture(session))
             if len(pictures) == pictures_wanted:
                 self.inject_keystrokes(u" ")
         return asked(self, args)
