@@ -150,8 +150,18 @@ Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
   program.size = input.source.cell;
   program.count = facts.count;
   program.arraySize = facts.arraySize;
+  program.fileElements = (facts.dataBytes + 1) / 2;
   if (!set || input.paletteGiven) program.palette = input.palette;
   program.delay = options.delay;
+  if (options.embed) {
+    // The frames as the editor would write them, each at its place in the frames file.
+    const auto& frames = input.source.frames;
+    IntArray words(static_cast<int>(frames.size()) * facts.arraySize);
+    for (std::size_t k = 0; k < frames.size(); ++k)
+      EncodeFrameImage(frames[k], words, static_cast<int>(k) * facts.arraySize);
+    program.embedded = std::move(words);
+    program.setPalette = input.source.palette;
+  }
   std::vector<HostFile> files;
   if (options.dialect == BasicDialect::Qb64) {
     program.imageName = options.image.value_or(Stem(facts.file) + ".png");
