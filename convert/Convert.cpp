@@ -187,7 +187,12 @@ Result<ImportedFrames, std::string> ImportEnlarged(const DecodedPng& picture,
   const Presentation enlargement{options.scale, options.aspect, std::nullopt};
   if (options.scale == 1 && !options.aspect) {
     auto imported = ImportPicture(picture, request);
-    if (!imported) return imported.Why() + EnlargementHint(picture, options.grid);
+    if (!imported) {
+      const auto imports = [&](const DecodedPng& shrunk) {
+        return ImportPicture(shrunk, request).Ok();
+      };
+      return imported.Why() + EnlargementHint(picture, options.grid, imports);
+    }
     return imported;
   }
   const auto shrunk = ShrinkPicture(picture, enlargement, options.grid);

@@ -1,5 +1,6 @@
 #include "convert/ShrinkPicture.h"
 
+#include <functional>
 #include <vector>
 
 namespace sw {
@@ -141,11 +142,16 @@ Result<DecodedPng, std::string> ShrinkPicture(const DecodedPng& picture,
   return Shrink(picture, enlargement, *layout);
 }
 
-std::string EnlargementHint(const DecodedPng& picture, const std::optional<FrameImageSize>& cell) {
-  // A larger enlargement whose blocks are all of one colour is the stronger sign (a picture of one
-  // colour has that at every scale), so the largest is named; failing that, the smallest whose
-  // size fits.
-  std::string sizeOnly;
+std::string EnlargementHint(const DecodedPng& picture, const std::optional<FrameImageSize>& cell,
+                            const std::function<bool(const DecodedPng&)>& imports) {
+  // A picture of one colour has the blocks of every enlargement, and says nothing of any.
+  const ColourKey key{picture, picture.indexed && picture.palette.size() <= 16};
+  bool colours = false;
+  for (std::size_t at = 1; at < picture.argb.size() && !colours; ++at)
+    colours = key(at) != key(0);
+  if (!colours) return {};
+  // A larger enlargement whose blocks are all of one colour is the stronger sign, so the largest
+  // is named.
   for (int scale = kMostScale; scale >= 1; --scale) {
     for (const bool aspect : {true, false}) {
       const Presentation enlargement{scale, aspect, std::nullopt};
@@ -154,17 +160,15 @@ std::string EnlargementHint(const DecodedPng& picture, const std::optional<Frame
       if (!layout) continue;
       const FrameImageSize frame = layout->cell;
       if (frame.width > kMostFrameSize.width || frame.height > kMostFrameSize.height) continue;
-      const std::string options = OptionsText(enlargement);
-      const std::string made =
-          "; its size is what " +
-          (cell ? "sheet " + options + " gives cells of " : "png " + options + " gives a ") +
-          SizeText(frame.width, frame.height) + (cell ? "" : " frame");
       const auto shrunk = Shrink(picture, enlargement, *layout);
-      if (shrunk) return made + ": add " + options;
-      sizeOnly = made + ", but " + shrunk.Why();
+      if (!shrunk || !imports(*shrunk)) continue;
+      const std::string options = OptionsText(enlargement);
+      return "; its size is what " +
+             (cell ? "sheet " + options + " gives cells of " : "png " + options + " gives a ") +
+             SizeText(frame.width, frame.height) + (cell ? "" : " frame") + ": add " + options;
     }
   }
-  return sizeOnly;
+  return {};
 }
 
 }  // namespace sw

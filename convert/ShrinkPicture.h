@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,10 @@ Result<DecodedPng, std::string> ShrinkPicture(const DecodedPng& picture,
 
 // For a picture that was refused at its own size: words that say which --scale and --aspect the
 // converter's export would have made it with, when its size is such an export's (of a frame that
-// fits, or with `cell` of cells of that size), preferring the largest whose blocks are each one
-// colour.
-// Empty when no enlargement gives its size.
-std::string EnlargementHint(const DecodedPng& picture, const std::optional<FrameImageSize>& cell);
+// fits, or with `cell` of cells of that size), every block is of one colour and the picture
+// taken back `imports`; the largest such enlargement is named. Empty when there is none, and for
+// a picture of one colour, which every enlargement fits.
+std::string EnlargementHint(const DecodedPng& picture, const std::optional<FrameImageSize>& cell,
+                            const std::function<bool(const DecodedPng&)>& imports);
 
 }  // namespace sw

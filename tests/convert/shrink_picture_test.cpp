@@ -94,26 +94,27 @@ TEST(ShrinkPicture, WithAGridEachCellIsShrunkOnItsOwn) {
   EXPECT_EQ(Rows(*shrunk), (std::vector<std::string>{"15", "26", "37", "48"}));
 }
 
-TEST(ShrinkPicture, TheHintNamesTheExportASizeComesFrom) {
+TEST(ShrinkPicture, TheHintNamesTheLargestEnlargementThatBringsThePictureBack) {
+  const auto any = [](const DecodedPng&) { return true; };
   // 4 x 3 is 4 x 2 with the aspect (2 rows shown as 3) or 2 x 1 at scale 2 with it; the larger
   // enlargement whose blocks are each one colour is named, as the stronger sign.
-  EXPECT_EQ(EnlargementHint(Indexed({"0011", "0011", "0011"}), std::nullopt),
+  EXPECT_EQ(EnlargementHint(Indexed({"0011", "0011", "0011"}), std::nullopt, any),
             "; its size is what png --scale 2 --aspect gives a 2 x 1 frame: add --scale 2 "
             "--aspect");
-  EXPECT_EQ(EnlargementHint(Indexed({"0011", "0012", "0012"}), std::nullopt),
+  EXPECT_EQ(EnlargementHint(Indexed({"0011", "0012", "0012"}), std::nullopt, any),
             "; its size is what png --aspect gives a 4 x 2 frame: add --aspect");
-  // With no enlargement's blocks of one colour, the smallest that gives the size is told.
-  EXPECT_EQ(EnlargementHint(Indexed({"0012", "0013", "0011"}), std::nullopt),
-            "; its size is what png --aspect gives a 4 x 2 frame, but its 1 x 2 block at (3, 1), "
-            "which stands for frame pixel (3, 1), is not all one colour: (3, 2) differs");
-  // 2 x 2 is 1 x 1 at scale 2 or 2 x 2 at scale 1; the blocks decide.
-  EXPECT_EQ(EnlargementHint(Indexed({"33", "33"}), std::nullopt),
-            "; its size is what png --scale 2 gives a 1 x 1 frame: add --scale 2");
-  EXPECT_EQ(EnlargementHint(Indexed({"34", "33"}), std::nullopt),
-            "; its size is what png --scale 2 gives a 1 x 1 frame, but its 2 x 2 block at (0, 0), "
-            "which stands for frame pixel (0, 0), is not all one colour: (1, 0) differs");
+  // One that would not import after all is passed over.
+  const auto notTwoByOne = [](const DecodedPng& shrunk) { return shrunk.width != 2; };
+  EXPECT_EQ(EnlargementHint(Indexed({"0011", "0011", "0011"}), std::nullopt, notTwoByOne),
+            "; its size is what png --aspect gives a 4 x 2 frame: add --aspect");
+  // No enlargement with blocks of one colour, or a picture of one colour: no hint.
+  EXPECT_EQ(EnlargementHint(Indexed({"0012", "0013", "0011"}), std::nullopt, any), "");
+  EXPECT_EQ(EnlargementHint(Indexed({"33", "33"}), std::nullopt, any), "");
+  EXPECT_EQ(EnlargementHint(Indexed({"34", "33"}), std::nullopt, any), "");
   // A picture wider than any enlarged frame: no hint.
-  EXPECT_EQ(EnlargementHint(Indexed({std::string(49 * 17, '0')}), std::nullopt), "");
+  std::string wide(49 * 17, '0');
+  wide.back() = '1';
+  EXPECT_EQ(EnlargementHint(Indexed({wide}), std::nullopt, any), "");
 }
 
 }  // namespace
