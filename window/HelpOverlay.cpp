@@ -121,13 +121,17 @@ HelpBox LayOutHelp() {
 std::vector<uint32_t> DrawHelpLayer() {
   std::vector<uint32_t> layer(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
   const HelpBox box = LayOutHelp();
-  for (int y = (box.top - 1) * kCell; y < box.bottom * kCell; ++y) {
+  // The layout keeps within the screen's text cells; the drawing keeps within the layer whatever
+  // the layout says.
+  for (int y = std::max(box.top - 1, 0) * kCell; y < std::min(box.bottom, kRows) * kCell; ++y) {
     std::fill_n(layer.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth, kScreenWidth,
                 0xFF000000u | kGround);
   }
   for (const HelpText& text : box.texts) {
+    if (text.row < 1 || text.row > kRows) continue;
     for (std::size_t k = 0; k < text.text.size(); ++k) {
       const int left = (text.column - 1 + static_cast<int>(k)) * kCell;
+      if (left < 0 || left + kCell > kScreenWidth) continue;
       const int top = (text.row - 1) * kCell;
       const auto glyph = Glyph8x8(static_cast<uint8_t>(text.text[k]));
       for (int gy = 0; gy < kCell; ++gy) {

@@ -218,6 +218,7 @@ void SdlSession::HandleWheel(const SDL_MouseWheelEvent& wheel) {
   if (display_.HelpShown()) return;
   float travel = wheel.preciseY;
   if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) travel = -travel;
+  if (travel == 0) return;  // a sideways turn only
   // Turned the other way, the part of a notch gathered so far counts for nothing.
   if ((travel > 0) != (wheelTravel_ > 0)) wheelTravel_ = 0;
   wheelTravel_ += travel;
