@@ -62,8 +62,13 @@ TEST(HelpOverlay, TheLayerIsTheBoxInTheEditorsFontAndClearElsewhere) {
     return layer[static_cast<std::size_t>(y * kScreenWidth + x)];
   };
   // Above and below the box the screen shows through.
-  if (box.top > 1) EXPECT_EQ(at(320, (box.top - 1) * 8 - 1), 0u);
-  if (box.bottom < 43) EXPECT_EQ(at(320, box.bottom * 8), 0u);
+  if (box.top > 1) {
+    EXPECT_EQ(at(320, (box.top - 1) * 8 - 1), 0u);
+  }
+  if (box.bottom < 43) {
+    EXPECT_EQ(at(320, box.bottom * 8), 0u);
+  }
+  EXPECT_NE(at(320, (box.top - 1) * 8), 0u);
   // The first entry's first key, in its cell, pixel for pixel the 8 x 8 glyph in yellow on blue.
   const HelpText* first = nullptr;
   for (const HelpText& text : box.texts) {
