@@ -11,6 +11,7 @@
 #include "convert/GifFile.h"
 #include "convert/ImportPicture.h"
 #include "convert/Pictures.h"
+#include "convert/ShrinkPicture.h"
 #include "formats/MemoryImage.h"
 #include "formats/SetFile.h"
 
@@ -187,6 +188,34 @@ Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
   return WriteOutputs(files, input.inputs, options.force);
 }
 
+// The frames of a picture, taken back first from the enlargement --scale and --aspect name. A
+// picture refused at its own size is told which of them would bring it back, when its size is
+// one the converter's export gives.
+Result<ImportedFrames, std::string> ImportEnlarged(const DecodedPng& picture,
+                                                   const ConvertOptions& options,
+                                                   const ImportRequest& request) {
+  const Presentation enlargement{options.scale, options.aspect, std::nullopt};
+  if (options.scale == 1 && !options.aspect) {
+    auto imported = ImportPicture(picture, request);
+    if (!imported) {
+      const auto imports = [&](const DecodedPng& shrunk) {
+        return ImportPicture(shrunk, request).Ok();
+      };
+      return imported.Why() + EnlargementHint(picture, options.grid, imports);
+    }
+    return imported;
+  }
+  const auto shrunk = ShrinkPicture(picture, enlargement, options.grid);
+  if (!shrunk) return shrunk.Why();
+  auto imported = ImportPicture(*shrunk, request);
+  if (!imported) {
+    return "taken back from " + std::to_string(picture.width) + " x " +
+           std::to_string(picture.height) + " to " + std::to_string(shrunk->width) + " x " +
+           std::to_string(shrunk->height) + ", " + imported.Why();
+  }
+  return imported;
+}
+
 Written Import(const ConvertOptions& options) {
   const fs::path picture = options.files[0];
   const fs::path output = options.files[1];
@@ -205,7 +234,7 @@ Written Import(const ConvertOptions& options) {
   if (!bytes) return bytes.Why();
   const auto decoded = DecodePng(*bytes);
   if (!decoded) return Problem{picture.string(), "is not a PNG picture: " + decoded.Why()};
-  const auto imported = ImportPicture(*decoded, request);
+  const auto imported = ImportEnlarged(*decoded, options, request);
   if (!imported) return Problem{picture.string(), imported.Why()};
 
   std::vector<HostFile> files;

@@ -38,7 +38,8 @@ const std::vector<CommandForm>& Commands() {
       {"import",
        ConvertCommand::Import,
        2,
-       {"--grid", "--count", "--set", "--transparent", "--palette", "--save-palette", "--force"}},
+       {"--grid", "--count", "--set", "--scale", "--aspect", "--transparent", "--palette",
+        "--save-palette", "--force"}},
   };
   return commands;
 }
@@ -219,8 +220,10 @@ Options:
   --palette FILE        the palette (of a .PAL, .PAT or .SET file) to show the frames
                         in, instead of the set's or the default one; for import, the
                         colours that keep their attributes
-  --scale N             show each pixel N times across and down (1 to 16; default 1)
-  --aspect              show pixels as tall as the EGA does (640 x 350 on a 4:3 screen)
+  --scale N             show each pixel N times across and down (1 to 16; default 1);
+                        for import, take each N x N block of one colour as one pixel
+  --aspect              show pixels as tall as the EGA does (640 x 350 on a 4:3 screen);
+                        for import, take back the rows export stretched so
   --transparent A       make attribute A (0 to 15) transparent; for import, the
                         attribute that transparent pixels take (default 0)
   --columns N           frames to a row of a sheet (default 12, or fewer when there are
