@@ -11,6 +11,7 @@
 #include "convert/GifFile.h"
 #include "convert/ImportPicture.h"
 #include "convert/Pictures.h"
+#include "convert/ShrinkPicture.h"
 #include "formats/MemoryImage.h"
 #include "formats/SetFile.h"
 
@@ -150,8 +151,18 @@ Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
   program.size = input.source.cell;
   program.count = facts.count;
   program.arraySize = facts.arraySize;
+  program.fileElements = (facts.dataBytes + 1) / 2;
   if (!set || input.paletteGiven) program.palette = input.palette;
   program.delay = options.delay;
+  if (options.embed) {
+    // The frames as the editor would write them, each at its place in the frames file.
+    const auto& frames = input.source.frames;
+    IntArray words(static_cast<int>(frames.size()) * facts.arraySize);
+    for (std::size_t k = 0; k < frames.size(); ++k)
+      EncodeFrameImage(frames[k], words, static_cast<int>(k) * facts.arraySize);
+    program.embedded = std::move(words);
+    program.setPalette = input.source.palette;
+  }
   std::vector<HostFile> files;
   if (options.dialect == BasicDialect::Qb64) {
     program.imageName = options.image.value_or(Stem(facts.file) + ".png");
@@ -177,6 +188,34 @@ Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
   return WriteOutputs(files, input.inputs, options.force);
 }
 
+// The frames of a picture, taken back first from the enlargement --scale and --aspect name. A
+// picture refused at its own size is told which of them would bring it back, when its size is
+// one the converter's export gives.
+Result<ImportedFrames, std::string> ImportEnlarged(const DecodedPng& picture,
+                                                   const ConvertOptions& options,
+                                                   const ImportRequest& request) {
+  const Presentation enlargement{options.scale, options.aspect, std::nullopt};
+  if (options.scale == 1 && !options.aspect) {
+    auto imported = ImportPicture(picture, request);
+    if (!imported) {
+      const auto imports = [&](const DecodedPng& shrunk) {
+        return ImportPicture(shrunk, request).Ok();
+      };
+      return imported.Why() + EnlargementHint(picture, options.grid, imports);
+    }
+    return imported;
+  }
+  const auto shrunk = ShrinkPicture(picture, enlargement, options.grid);
+  if (!shrunk) return shrunk.Why();
+  auto imported = ImportPicture(*shrunk, request);
+  if (!imported) {
+    return "taken back from " + std::to_string(picture.width) + " x " +
+           std::to_string(picture.height) + " to " + std::to_string(shrunk->width) + " x " +
+           std::to_string(shrunk->height) + ", " + imported.Why();
+  }
+  return imported;
+}
+
 Written Import(const ConvertOptions& options) {
   const fs::path picture = options.files[0];
   const fs::path output = options.files[1];
@@ -195,7 +234,7 @@ Written Import(const ConvertOptions& options) {
   if (!bytes) return bytes.Why();
   const auto decoded = DecodePng(*bytes);
   if (!decoded) return Problem{picture.string(), "is not a PNG picture: " + decoded.Why()};
-  const auto imported = ImportPicture(*decoded, request);
+  const auto imported = ImportEnlarged(*decoded, options, request);
   if (!imported) return Problem{picture.string(), imported.Why()};
 
   std::vector<HostFile> files;

@@ -26,6 +26,7 @@ struct ConvertOptions {
   std::optional<int> columns;          // --columns N
   int delay = 10;                      // --delay N, hundredths
   BasicDialect dialect = BasicDialect::QBasic;
+  bool embed = false;                      // --embed
   std::optional<std::string> image;        // --image NAME.png
   std::optional<FrameImageSize> grid;      // --grid WxH
   std::optional<int> count;                // --count N

@@ -15,8 +15,17 @@ inline constexpr int kScanCtrlPageUp = 132;
 inline constexpr int kScanCtrlPageDown = 118;
 inline constexpr int kScanCtrlLeft = 115;
 inline constexpr int kScanCtrlRight = 116;
+inline constexpr int kScanHome = 71;
+inline constexpr int kScanEnd = 79;
+inline constexpr int kScanCtrlHome = 119;
+inline constexpr int kScanCtrlEnd = 117;
+inline constexpr int kScanInsert = 82;
+inline constexpr int kScanDelete = 83;
+inline constexpr int kScanShiftTab = 15;
 // F1; F2 to F10 follow it.
 inline constexpr int kScanF1 = 59;
+inline constexpr int kScanF11 = 133;
+inline constexpr int kScanF12 = 134;
 
 // The keyboard: ReadKey never waits. It gives "" when no key is waiting, one character for an
 // ordinary key (backspace 8, Enter 13, Esc 27), or character 0 and the scan code for an extended

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "headless/Headless.h"
+#include "platform/KeyList.h"
 #include "platform/Options.h"
+#include "platform/WorkFolder.h"
 #include "shell/Startup.h"
 #include "window/SdlWindow.h"
 
@@ -21,8 +23,22 @@ int main(int argc, char** argv) {
     std::printf("spritewerk %s\n", SPRITEWERK_VERSION);
     return 0;
   }
-  const std::string dataFolder = sw::FindDataFolder(*options, argv[0]);
+  if (options->keys) {
+    std::fputs(sw::KeyListText().c_str(), stdout);
+    return 0;
+  }
+  sw::PlatformOptions platform = *options;
+  if (platform.workFolder) {
+    sw::MakeOptionPathsAbsolute(platform);
+    const auto folder = sw::EnterWorkFolder(sw::HomeFolder());
+    if (!folder) {
+      std::fprintf(stderr, "spritewerk: --work-folder: %s\n", folder.Why().c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "spritewerk: %s\n", sw::WorkFolderNotice(*folder).c_str());
+  }
+  const std::string dataFolder = sw::FindDataFolder(platform, argv[0]);
   const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
-  return options->headless ? sw::RunHeadless(*options, dataFolder, editor)
-                           : sw::RunWindow(*options, dataFolder, editor);
+  return platform.headless ? sw::RunHeadless(platform, dataFolder, editor)
+                           : sw::RunWindow(platform, dataFolder, editor);
 }

@@ -53,7 +53,7 @@ std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_BACKSPACE:
       return "\b";
     case SDLK_TAB:
-      return shift ? Extended(15) : "\t";
+      return shift ? Extended(kScanShiftTab) : "\t";
     case SDLK_UP:
       return Extended(kScanUp);
     case SDLK_DOWN:
@@ -67,17 +67,17 @@ std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_PAGEDOWN:
       return Extended(ctrl ? kScanCtrlPageDown : kScanPageDown);
     case SDLK_HOME:
-      return Extended(ctrl ? 119 : 71);
+      return Extended(ctrl ? kScanCtrlHome : kScanHome);
     case SDLK_END:
-      return Extended(ctrl ? 117 : 79);
+      return Extended(ctrl ? kScanCtrlEnd : kScanEnd);
     case SDLK_INSERT:
-      return Extended(82);
+      return Extended(kScanInsert);
     case SDLK_DELETE:
-      return Extended(83);
+      return Extended(kScanDelete);
     case SDLK_F11:
-      return Extended(133);
+      return Extended(kScanF11);
     case SDLK_F12:
-      return Extended(134);
+      return Extended(kScanF12);
     // Of the control characters only these two are given: the editor undoes and redoes with them.
     case SDLK_z:
       return ctrl ? "\x1a" : std::string();

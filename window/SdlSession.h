@@ -39,6 +39,12 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   void Pump();
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  // F12 and Shift+F12: the shot, and its name in the title for a while.
+  void TakeScreenShot(bool wholeScreen);
+  // The help box's own keys and clicks: true when the event was the box's and the editor must
+  // not see it.
+  bool HelpTakesKey(const SDL_KeyboardEvent& key);
+  void HandleWheel(const SDL_MouseWheelEvent& wheel);
   void Queue(const std::string& key, bool repeated);
   void MovePointer(int windowX, int windowY);
   void PresentIfDue(double now);
@@ -72,6 +78,10 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
 
   // F12 writes the screen to a numbered PNG here, the folder the editor started in.
   std::filesystem::path shotFolder_;
+  double titleUntil_ = -1;  // when the title that names a shot gives way to the plain one
+
+  // Wheel movement not yet a whole notch (a touchpad moves in parts of one).
+  float wheelTravel_ = 0;
 
   TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once
