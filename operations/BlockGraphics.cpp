@@ -9,6 +9,7 @@
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
 #include "operations/BlockPlacement.h"
+#include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {

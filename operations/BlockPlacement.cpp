@@ -140,7 +140,7 @@ PlacementStep PlaceBlock(Editor& editor, int w, int h) {
   BlockPlacement placement;
   placement.w = w;
   placement.h = h;
-  for (;;) {
+  const auto blink = [&] {
     CursorOn(editor);
     ShowCornerMarkers(editor, placement);
     PauseWithPointer(editor, 0.05);
@@ -150,18 +150,26 @@ PlacementStep PlaceBlock(Editor& editor, int w, int h) {
     RemoveCornerMarkers(editor, placement);
     PauseWithPointer(editor, 0.05);
     ShowCursorPosition(editor);
-
-    const std::string key = editor.keyboard.ReadKey();
-    PlacementStep step = StepPlacement(editor, PlacementInput::Key(key));
-    if (step != PlacementStep::Continue) return step;
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses > 0) {
-      step = StepPlacement(editor, PlacementInput::Press(0, left.x, left.y));
-      if (step != PlacementStep::Continue) return step;
-    }
-    const ButtonPress right = ButtonPresses(editor, 1);
-    if (right.presses > 0) StepPlacement(editor, PlacementInput::Press(1, right.x, right.y));
-  }
+  };
+  // A right press only moves the cursor and never ends the placement.
+  return RunInputLoop(
+      editor, LoopButtons::LeftThenRight, blink,
+      [&](const ModalInput& input) -> std::optional<PlacementStep> {
+        PlacementStep step = PlacementStep::Continue;
+        switch (input.source) {
+          case ModalInput::Source::Key:
+            step = StepPlacement(editor, PlacementInput::Key(input.key));
+            break;
+          case ModalInput::Source::LeftButton:
+            step = StepPlacement(editor, PlacementInput::Press(0, input.press.x, input.press.y));
+            break;
+          case ModalInput::Source::RightButton:
+            StepPlacement(editor, PlacementInput::Press(1, input.press.x, input.press.y));
+            break;
+        }
+        if (step == PlacementStep::Continue) return std::nullopt;
+        return step;
+      });
 }
 
 void StampBlock(Editor& editor, int w, int h, int sx, int sy) {

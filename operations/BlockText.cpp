@@ -8,6 +8,7 @@
 #include "core/ScreenRegions.h"
 #include "operations/BlockPlacement.h"
 #include "toolkit/LineInput.h"
+#include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/Input.h"
-#include "toolkit/Prompts.h"
 #include "toolkit/ToolkitState.h"
 
 namespace sw {
@@ -100,12 +99,12 @@ auto RunInputLoop(ToolkitState& toolkit, LoopButtons buttons, Pause&& pause, Ste
       if (auto result = step(KeyInput(key))) return *result;
       if (buttons == LoopButtons::LeftIfNoKey) continue;
     }
-    const ButtonPress left = ButtonPresses(toolkit, 0);
+    const ButtonPress left = toolkit.mouse.QueryButton(0);
     if (left.presses > 0) {
       if (auto result = step(LeftInput(left))) return *result;
     }
     if (buttons != LoopButtons::LeftThenRight) continue;
-    const ButtonPress right = ButtonPresses(toolkit, 1);
+    const ButtonPress right = toolkit.mouse.QueryButton(1);
     if (right.presses > 0) {
       if (auto result = step(RightInput(right))) return *result;
     }

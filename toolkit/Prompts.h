@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Input.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/ToolkitState.h"
 
 namespace sw {
@@ -30,6 +33,9 @@ void WaitKeyOrClick(ToolkitState& toolkit);
 // The inverse-video "[Y]es [N]o [A]bort" bar at a text cell: 1 Yes, 0 No, 2 Abort. The bar stays
 // on the screen; the caller's text colour is kept.
 int AskYesNoAbort(ToolkitState& toolkit, int col, int row);
+// One input of the bar whose top-left pixel is (x0, y0): Y, N and A in both cases, or a press on
+// one of its three buttons, give the answer; anything else none.
+std::optional<int> StepYesNoAbort(int x0, int y0, const ModalInput& input);
 // The " Exit this program?" window. Yes clears the screen, sets QuitRequested and returns true.
 bool ConfirmExit(ToolkitState& toolkit);
 
