@@ -80,6 +80,7 @@ inline ModalInput RightInput(const ButtonPress& press) {
 
 // Which inputs a pass reads after the key.
 enum class LoopButtons {
+  None,           // no button: a line input field reads keys only
   Left,           // the left button, when the key did not end the loop
   LeftThenRight,  // the left and then the right button, each when what came before went on
   LeftIfNoKey,    // the left button only in a pass in which no key was waiting
@@ -99,6 +100,7 @@ auto RunInputLoop(ToolkitState& toolkit, LoopButtons buttons, Pause&& pause, Ste
       if (auto result = step(KeyInput(key))) return *result;
       if (buttons == LoopButtons::LeftIfNoKey) continue;
     }
+    if (buttons == LoopButtons::None) continue;
     const ButtonPress left = toolkit.mouse.QueryButton(0);
     if (left.presses > 0) {
       if (auto result = step(LeftInput(left))) return *result;

@@ -92,9 +92,10 @@ TEST(RunInputLoop, ButtonsAreReadAfterTheKeyAsTheLoopAsks) {
     std::vector<std::string> seen;
   };
   // A key, then a left press and a right press that are both waiting; the right press ends.
-  for (const Case& c : {Case{LoopButtons::LeftThenRight, {"key x", "left 10", "right 30"}},
-                        Case{LoopButtons::Left, {"key x", "left 10"}},
-                        Case{LoopButtons::LeftIfNoKey, {"key x", "left 10"}}}) {
+  for (const Case& c :
+       {Case{LoopButtons::LeftThenRight, {"key x", "left 10", "right 30"}},
+        Case{LoopButtons::Left, {"key x", "left 10"}},
+        Case{LoopButtons::LeftIfNoKey, {"key x", "left 10"}}, Case{LoopButtons::None, {"key x"}}}) {
     TestRig rig;
     rig.Key("x");
     rig.Click(10, 20);
