@@ -89,9 +89,13 @@ void PutStepSide(Editor& editor, const WorkStep& step, StepSide side) {
 
 }  // namespace
 
-void KeepChange(Editor& editor, const WorkSnapshot& before) {
+void BeginStep(Editor& editor) {
+  editor.ChangeHistory.Noted().Update(editor);
+}
+
+void KeepChange(Editor& editor) {
   if (editor.QuitRequested) return;
-  if (std::optional<WorkStep> step = MakeWorkStep(before, TakeWorkSnapshot(editor))) {
+  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(editor)) {
     editor.ChangeHistory.Add(std::move(*step));
   }
 }

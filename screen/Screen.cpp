@@ -59,8 +59,10 @@ int Screen::GetPixel(int x, int y) const {
 
 void Screen::Drew(long long x, long long y, long long width, long long height) {
   ++revision_;
-  drawn_.Add({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-              static_cast<int>(height)});
+  const ScreenRect area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                        static_cast<int>(height)};
+  drawn_.Add(area);
+  drawnSinceMark_.Add(area);
 }
 
 void Screen::Plot(int x, int y, int colour) {

@@ -93,6 +93,10 @@ class Screen {
   // The rectangles drawn since the presenter last forgot them (palette changes are not in them).
   const DrawnAreas& Drawn() const { return drawn_; }
   void ForgetDrawn() { drawn_.Clear(); }
+  // A second record of the same kind with a mark of its own, for a reader other than the
+  // presenter: the rectangles drawn since MarkDrawn. The editor's undo compares only these.
+  const DrawnAreas& DrawnSinceMark() const { return drawnSinceMark_; }
+  void MarkDrawn() { drawnSinceMark_.Clear(); }
   // The 0xRRGGBB of an EGA colour 0-63 (bits rgbRGB: a channel is 0xAA x primary + 0x55 x
   // secondary).
   static uint32_t EgaRgb(int colour);
@@ -123,6 +127,7 @@ class Screen {
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
   DrawnAreas drawn_;
+  DrawnAreas drawnSinceMark_;
   // Scratch of the fills, kept between calls so that a fill allocates nothing.
   std::vector<uint8_t> fillMarks_;
   std::vector<std::pair<int, int>> fillSeeds_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sw {
+
+// Bytes packed by runs, for the undo history's pictures, whose changes are mostly long stretches
+// of one byte (0 in a difference, the background in a frame). A packed stream is a sequence of
+// pieces, each a control byte and its bytes: control 0-127 is followed by control + 1 bytes taken
+// as they are; control 128-255 by one byte that stands for control - 125 copies of itself (3 to
+// 130). Packing never grows the bytes by more than one control byte in 128.
+std::vector<uint8_t> PackByteRuns(const std::vector<uint8_t>& bytes);
+// The bytes again; `count` is the number that were packed. A stream that does not give exactly
+// that many is a programming error and stops the program.
+std::vector<uint8_t> UnpackByteRuns(const std::vector<uint8_t>& packed, std::size_t count);
+
+}  // namespace sw
