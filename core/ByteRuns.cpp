@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kLongestLiteral = 128;
 constexpr std::size_t kShortestRepeat = 3;
-constexpr std::size_t kLongestRepeat = 130;
+constexpr std::size_t kLongestShortRepeat = 129;
+constexpr uint8_t kLongRepeat = 255;
+constexpr std::size_t kLongestRepeat = 65535;
 
 // How many times bytes[at] repeats from `at` on, up to the longest repeat one piece holds.
 std::size_t RepeatAt(const std::vector<uint8_t>& bytes, std::size_t at) {
@@ -46,7 +48,13 @@ std::vector<uint8_t> PackByteRuns(const std::vector<uint8_t>& bytes) {
       continue;
     }
     flushLiteral(at);
-    packed.push_back(static_cast<uint8_t>(repeat + 125));
+    if (repeat <= kLongestShortRepeat) {
+      packed.push_back(static_cast<uint8_t>(repeat + 125));
+    } else {
+      packed.push_back(kLongRepeat);
+      packed.push_back(static_cast<uint8_t>(repeat & 0xFF));
+      packed.push_back(static_cast<uint8_t>(repeat >> 8));
+    }
     packed.push_back(bytes[at]);
     at += repeat;
     literalStart = at;
@@ -68,9 +76,14 @@ std::vector<uint8_t> UnpackByteRuns(const std::vector<uint8_t>& packed, std::siz
       bytes.insert(bytes.end(), packed.begin() + static_cast<std::ptrdiff_t>(at),
                    packed.begin() + static_cast<std::ptrdiff_t>(at + length));
       at += length;
-    } else {
+    } else if (control < kLongRepeat) {
       if (at == packed.size()) Corrupt("a repeat piece has no byte");
       bytes.insert(bytes.end(), std::size_t{control} - 125, packed[at++]);
+    } else {
+      if (packed.size() - at < 3) Corrupt("a long repeat piece has no count or no byte");
+      const std::size_t count = packed[at] | std::size_t{packed[at + 1]} << 8;
+      bytes.insert(bytes.end(), count, packed[at + 2]);
+      at += 3;
     }
   }
   if (bytes.size() != count) Corrupt("the pieces give another number of bytes");

@@ -9,8 +9,10 @@ namespace sw {
 // Bytes packed by runs, for the undo history's pictures, whose changes are mostly long stretches
 // of one byte (0 in a difference, the background in a frame). A packed stream is a sequence of
 // pieces, each a control byte and its bytes: control 0-127 is followed by control + 1 bytes taken
-// as they are; control 128-255 by one byte that stands for control - 125 copies of itself (3 to
-// 130). Packing never grows the bytes by more than one control byte in 128.
+// as they are; control 128-254 by one byte that stands for control - 125 copies of itself (3 to
+// 129); control 255 by a count of 130 to 65535, low byte first, and the byte repeated that often,
+// so that an empty page costs a few bytes. Packing never grows the bytes by more than one control
+// byte in 128.
 std::vector<uint8_t> PackByteRuns(const std::vector<uint8_t>& bytes);
 // The bytes again; `count` is the number that were packed. A stream that does not give exactly
 // that many is a programming error and stops the program.
