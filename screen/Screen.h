@@ -66,6 +66,8 @@ class Screen {
   void ResetViewport();
   void ClearRect(int x1, int y1, int x2, int y2);  // inclusive, to attribute 0
   void ClearRect(const ScreenBox& box) { ClearRect(box.x1, box.y1, box.x2, box.y2); }
+  // The inclusive rectangle in one colour, as a line along each of its rows would draw it.
+  void FillRect(int x1, int y1, int x2, int y2, int colour = kTextColour);
   void ClearScreen();  // all to 0, cursor to row 1, column 1
 
   // The inclusive rectangle as a FrameImage from element `index` on. Fails, capturing nothing,
@@ -106,6 +108,7 @@ class Screen {
   void Drew(long long x, long long y, long long width, long long height);
   void Plot(int x, int y, int colour);                  // viewport-relative and clipped
   void PlotWide(long long x, long long y, int colour);  // the same, safe for any coordinate
+  void DrawRow(int x1, int x2, int y, int attribute);   // viewport-relative, x1 <= x2, clipped
   void DrawGlyph(int row, int col, uint8_t code);
   int Resolve(int colour) const { return colour < 0 ? textColor_ : colour & 15; }
   bool InViewport(long long x, long long y) const {
@@ -130,6 +133,7 @@ class Screen {
   DrawnAreas drawnSinceMark_;
   // Scratch of the fills, kept between calls so that a fill allocates nothing.
   std::vector<uint8_t> fillMarks_;
+  uint8_t fillMark_ = 0;  // the number the last fill marked its pixels with
   std::vector<std::pair<int, int>> fillSeeds_;
 };
 
