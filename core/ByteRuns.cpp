@@ -90,4 +90,52 @@ std::vector<uint8_t> UnpackByteRuns(const std::vector<uint8_t>& packed, std::siz
   return bytes;
 }
 
+std::vector<uint8_t> PackBytes(const std::vector<uint8_t>& bytes) {
+  std::vector<uint8_t> runs = PackByteRuns(bytes);
+  std::vector<uint8_t> map((bytes.size() + 7) / 8, 0);
+  std::vector<uint8_t> others;
+  for (std::size_t k = 0; k < bytes.size(); ++k) {
+    if (bytes[k] == 0) continue;
+    map[k / 8] = static_cast<uint8_t>(map[k / 8] | 1 << (k % 8));
+    others.push_back(bytes[k]);
+  }
+  const std::vector<uint8_t> packedMap = PackByteRuns(map);
+  std::vector<uint8_t> packed;
+  if (runs.size() <= 5 + packedMap.size() + others.size()) {
+    packed.reserve(1 + runs.size());
+    packed.push_back(0);
+    packed.insert(packed.end(), runs.begin(), runs.end());
+    return packed;
+  }
+  packed.reserve(5 + packedMap.size() + others.size());
+  packed.push_back(1);
+  for (int shift = 0; shift < 32; shift += 8)
+    packed.push_back(static_cast<uint8_t>(packedMap.size() >> shift));
+  packed.insert(packed.end(), packedMap.begin(), packedMap.end());
+  packed.insert(packed.end(), others.begin(), others.end());
+  return packed;
+}
+
+std::vector<uint8_t> UnpackBytes(const std::vector<uint8_t>& packed, std::size_t count) {
+  if (packed.empty()) Corrupt("no form byte");
+  if (packed[0] == 0) return UnpackByteRuns({packed.begin() + 1, packed.end()}, count);
+  if (packed[0] != 1 || packed.size() < 5) Corrupt("an unknown form or no map length");
+  std::size_t mapLength = 0;
+  for (int k = 0; k < 4; ++k)
+    mapLength |= std::size_t{packed[static_cast<std::size_t>(1 + k)]} << (8 * k);
+  if (packed.size() - 5 < mapLength) Corrupt("the map runs past the end");
+  const auto mapStart = packed.begin() + 5;
+  const std::vector<uint8_t> map = UnpackByteRuns(
+      {mapStart, mapStart + static_cast<std::ptrdiff_t>(mapLength)}, (count + 7) / 8);
+  std::vector<uint8_t> bytes(count, 0);
+  std::size_t next = 5 + mapLength;
+  for (std::size_t k = 0; k < count; ++k) {
+    if ((map[k / 8] >> (k % 8) & 1) == 0) continue;
+    if (next == packed.size()) Corrupt("the map names more bytes than follow it");
+    bytes[k] = packed[next++];
+  }
+  if (next != packed.size()) Corrupt("bytes are left over after the map");
+  return bytes;
+}
+
 }  // namespace sw

@@ -18,4 +18,11 @@ std::vector<uint8_t> PackByteRuns(const std::vector<uint8_t>& bytes);
 // that many is a programming error and stops the program.
 std::vector<uint8_t> UnpackByteRuns(const std::vector<uint8_t>& packed, std::size_t count);
 
+// Bytes that are mostly 0 with the others scattered, as the difference between two pictures is:
+// whichever is smaller of the runs above and a map of which bytes are not 0 (a bit a byte, bit 0
+// first, itself packed by runs) followed by those bytes. The first byte tells which: 0 runs, 1 a
+// map, which then gives its packed length in four bytes, low byte first.
+std::vector<uint8_t> PackBytes(const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> UnpackBytes(const std::vector<uint8_t>& packed, std::size_t count);
+
 }  // namespace sw

@@ -16,10 +16,11 @@ namespace sw {
 // most kMostSteps steps and kMostBytes of memory for them; past either the oldest steps go.
 //
 // A step is kept packed: for each changed array its runs, one side of their elements and the
-// difference between the sides, byte by byte, both packed by runs of one byte. Which side is kept
-// is whichever packs smaller, so a step that clears pages keeps the empty side and the difference,
-// which is the old picture, and nothing twice. The user patterns, 48 tiles of 32 bytes, are kept on
-// both sides as they are, in the rare steps that change them.
+// difference between the sides, byte by byte. Each element is told as its difference from the one
+// a row above it where that one is kept too, and the bytes are packed (core/ByteRuns.h). Which side
+// is kept is whichever packs smaller, so a step that clears pages keeps the empty side and the
+// difference, which is the old picture, and nothing twice. The user patterns, 48 tiles of 32 bytes,
+// are kept on both sides as they are, in the rare steps that change them.
 class UndoHistory {
  public:
   static constexpr std::size_t kMostSteps = 256;
@@ -44,7 +45,7 @@ class UndoHistory {
  private:
   struct PackedChange {
     int array = 0;
-    std::vector<ArrayChange::Run> runs;
+    std::vector<uint8_t> runs;  // each run's distance from the last one's end and its count
     StepSide kept = StepSide::Before;
     std::vector<uint8_t> side;        // the kept side's elements as bytes, packed
     std::vector<uint8_t> difference;  // before XOR after, byte by byte, packed

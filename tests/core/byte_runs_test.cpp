@@ -74,11 +74,40 @@ TEST(PackByteRuns, AnythingComesBackAsItWas) {
   }
 }
 
+// Scattered bytes among zeros take the map; long stretches take the runs; both come back.
+TEST(PackBytes, TakesTheSmallerFormAndGivesTheBytesBack) {
+  Bytes sparse(4000, 0);
+  for (std::size_t k = 0; k < sparse.size(); k += 7)
+    sparse[k] = static_cast<uint8_t>(k);
+  const Bytes packedSparse = PackBytes(sparse);
+  ASSERT_FALSE(packedSparse.empty());
+  EXPECT_EQ(packedSparse[0], 1);
+  EXPECT_LT(packedSparse.size(), PackByteRuns(sparse).size());
+  EXPECT_EQ(UnpackBytes(packedSparse, sparse.size()), sparse);
+
+  const Bytes flat = Repeated(4000, 3);
+  const Bytes packedFlat = PackBytes(flat);
+  EXPECT_EQ(packedFlat, (Bytes{0, 0xFF, 0xA0, 0x0F, 3}));
+  EXPECT_EQ(UnpackBytes(packedFlat, flat.size()), flat);
+  EXPECT_EQ(UnpackBytes(PackBytes({}), 0), Bytes{});
+}
+
+TEST(PackBytes, AMapLaidOutByteForByte) {
+  // Bytes 1 and 9 of ten: the map 0x02 0x02 as two literal bytes, then the two bytes.
+  Bytes bytes(10, 0);
+  bytes[1] = 0xAA;
+  bytes[9] = 0xBB;
+  EXPECT_EQ(UnpackBytes({1, 3, 0, 0, 0, 0x01, 0x02, 0x02, 0xAA, 0xBB}, 10), bytes);
+}
+
 TEST(UnpackByteRunsDeathTest, AStreamThatGivesAnotherCountStops) {
   EXPECT_DEATH(UnpackByteRuns({0x80, 7}, 4), "another number of bytes");
   EXPECT_DEATH(UnpackByteRuns({0x05, 1, 2}, 6), "runs past the end");
   EXPECT_DEATH(UnpackByteRuns({0x80}, 3), "has no byte");
   EXPECT_DEATH(UnpackByteRuns({0xFF, 200, 0}, 200), "no count or no byte");
+  EXPECT_DEATH(UnpackBytes({1, 3, 0, 0, 0, 0x01, 0x02, 0x02, 0xAA}, 10), "names more bytes");
+  EXPECT_DEATH(UnpackBytes({1, 3, 0, 0, 0, 0x01, 0x02, 0x02, 0xAA, 0xBB, 0xCC}, 10), "left over");
+  EXPECT_DEATH(UnpackBytes({2}, 0), "unknown form");
 }
 
 }  // namespace
