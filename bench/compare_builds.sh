@@ -59,9 +59,16 @@ echo "headless, median: $this_speed x against $other_speed x real time, ratio" \
 echo "soak, median: $this_soak against $other_soak events/s, ratio" \
   "$(awk -v a="$this_soak" -v b="$other_soak" 'BEGIN { printf "%.1f", a / b }')"
 echo
+rest=$(mktemp -d)
+printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nclick 3 11\nexpect-text 3 39 "Dot Mode:"\n' \
+  >"$rest/rest.sws"
 for name in THIS OTHER; do
   build=${!name}
+  echo "peak resident set of a headless run with one dot, $name:" \
+    "$(cd "$rest" && /usr/bin/time -f "%M kB" "$build/spritewerk" --headless --script rest.sws \
+      --data-dir "$build" 2>&1 | tail -n 1)"
   echo "undo memory, $name:"
   "$build/undo_memory_bench" 2>/dev/null | grep -E "Steps|Clears" | sed 's/^/  /'
   echo "key burst, $name: $("$build/key_burst")"
 done
+rm -rf "$rest"
