@@ -55,6 +55,39 @@ void ColumnsOfRow(const std::vector<Span>& spans, int row, std::vector<std::pair
   out.resize(kept);
 }
 
+// The region's pixels as the screen holds them, row by row.
+void ReadPixels(const Screen& screen, const ScreenBox& box, std::vector<uint8_t>& pixels) {
+  const auto width = static_cast<std::size_t>(box.Width());
+  pixels.resize(width * static_cast<std::size_t>(box.Height()));
+  for (int y = box.y1; y <= box.y2; ++y) {
+    const uint8_t* row = screen.Pixels().data() + y * kScreenWidth + box.x1;
+    std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>((y - box.y1) * width));
+  }
+}
+
+// Keeps, of a row's element columns, those where the screen's pixels differ from `kept` (the
+// region's row as last noted), each narrowed to the columns that hold the differing pixels, and
+// brings `kept` up to the screen there.
+void KeepDiffering(const Screen& screen, const ScreenBox& box, int row, uint8_t* kept,
+                   std::vector<std::pair<int, int>>& columns) {
+  const uint8_t* now = screen.Pixels().data() + (box.y1 + row) * kScreenWidth + box.x1;
+  std::size_t out = 0;
+  for (const auto& [first, last] : columns) {
+    const int from = kPixelsPerElement * first;
+    const int to = std::min(box.Width(), kPixelsPerElement * (last + 1));
+    int low = from;
+    while (low < to && now[low] == kept[low])
+      ++low;
+    if (low == to) continue;
+    int high = to - 1;
+    while (now[high] == kept[high])
+      --high;
+    std::copy(now + low, now + high + 1, kept + low);
+    columns[out++] = {low / kPixelsPerElement, high / kPixelsPerElement};
+  }
+  columns.resize(out);
+}
+
 const IntArray& PagePictureOf(const Editor& editor, int page, IntArray& empty) {
   const IntArray& kept = editor.FramePage[static_cast<std::size_t>(page)];
   if (kept.Size() == kPageArraySize) return kept;
@@ -66,6 +99,8 @@ const IntArray& PagePictureOf(const Editor& editor, int page, IntArray& empty) {
 
 void NotedWork::Take(Editor& editor) {
   work_ = TakeWorkSnapshot(editor);
+  ReadPixels(editor.screen, kActualSizeView, viewPixels_);
+  ReadPixels(editor.screen, kStorageArea, areaPixels_);
   taken_ = true;
   Mark(editor);
 }
@@ -86,7 +121,8 @@ std::optional<ArrayChange> NotedWork::CompareWhole(IntArray& noted, const IntArr
 }
 
 std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenBox& box,
-                                                   IntArray& noted, int which) {
+                                                   IntArray& noted, std::vector<uint8_t>& pixels,
+                                                   int which) {
   const std::vector<Span> spans = DrawnSpans(editor.screen, box);
   if (spans.empty()) return std::nullopt;
   int firstRow = spans.front().firstRow;
@@ -100,6 +136,10 @@ std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenB
   std::vector<std::pair<int, int>> columns;
   for (int row = firstRow; row <= lastRow; ++row) {
     ColumnsOfRow(spans, row, columns);
+    // Most of what is drawn over the work puts back what was there (a menu closing, a cursor
+    // blinking); only columns whose pixels differ are read in the picture's layout.
+    KeepDiffering(editor.screen, box, row,
+                  pixels.data() + static_cast<std::ptrdiff_t>(row) * box.Width(), columns);
     if (columns.empty()) continue;
     // The row is read once from its first column to its last; its own plane runs then start on
     // elements as the region's do.
@@ -135,7 +175,8 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
   }
   WorkStep step;
   step.before = SettingsOf(work_);
-  if (auto change = CompareDrawn(editor, kActualSizeView, work_.view, ArrayChange::kView)) {
+  if (auto change =
+          CompareDrawn(editor, kActualSizeView, work_.view, viewPixels_, ArrayChange::kView)) {
     step.arrays.push_back(std::move(*change));
   }
   const int shown = editor.CurrentPage;
@@ -147,7 +188,7 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
     std::optional<ArrayChange> change;
     if (page == shown && page == wasShown) {
       // The storage area showed this page at the mark too, so only what was drawn can differ.
-      change = CompareDrawn(editor, kStorageArea, noted, page);
+      change = CompareDrawn(editor, kStorageArea, noted, areaPixels_, page);
     } else if (page == shown) {
       // The area came into view since, whole, drawn or not, so it is read whole.
       scratch_.Redim(kPageArraySize);
@@ -155,6 +196,7 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
       assert(read && "the storage area lies on the screen, outside any viewport");
       (void)read;
       change = CompareWhole(noted, scratch_, page);
+      ReadPixels(editor.screen, kStorageArea, areaPixels_);
     } else if (page == wasShown || editor.FramePage[k].Revision() != pageRevisions_[k]) {
       change = CompareWhole(noted, PagePictureOf(editor, page, empty), page);
     }
@@ -184,7 +226,8 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
 
 std::size_t NotedWork::Bytes() const {
   std::size_t bytes = sizeof(NotedWork) + work_.view.Elements().capacity() * sizeof(int16_t) +
-                      scratch_.Elements().capacity() * sizeof(int16_t);
+                      scratch_.Elements().capacity() * sizeof(int16_t) + viewPixels_.capacity() +
+                      areaPixels_.capacity();
   for (const IntArray& page : work_.pages)
     bytes += page.Elements().capacity() * sizeof(int16_t);
   for (const std::string& pattern : work_.patterns) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/WorkSnapshot.h"
 #include "core/WorkStep.h"
@@ -36,9 +37,10 @@ class NotedWork {
   std::size_t Bytes() const;
 
  private:
-  // What was drawn of `box` since the mark, compared with `noted`, the picture of the box.
+  // What was drawn of `box` since the mark, compared with `noted`, the picture of the box, and
+  // `pixels`, its pixels.
   std::optional<ArrayChange> CompareDrawn(Editor& editor, const ScreenBox& box, IntArray& noted,
-                                          int which);
+                                          std::vector<uint8_t>& pixels, int which);
   // `now` compared with `noted` as a whole; `noted` becomes a copy of it.
   static std::optional<ArrayChange> CompareWhole(IntArray& noted, const IntArray& now, int which);
   void Mark(Editor& editor);
@@ -46,6 +48,10 @@ class NotedWork {
   WorkSnapshot work_;
   std::array<uint64_t, 7> pageRevisions_{};  // [1..6], of the editor's page arrays at the mark
   bool taken_ = false;
+  // The view's and the storage area's pixels at the mark, row by row, compared first: a byte a
+  // pixel compares faster than a picture's planes are put together.
+  std::vector<uint8_t> viewPixels_;
+  std::vector<uint8_t> areaPixels_;
   IntArray scratch_;  // one row of a region, or the whole storage area, as read off the screen
 };
 
