@@ -224,16 +224,4 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
   return step;
 }
 
-std::size_t NotedWork::Bytes() const {
-  std::size_t bytes = sizeof(NotedWork) + work_.view.Elements().capacity() * sizeof(int16_t) +
-                      scratch_.Elements().capacity() * sizeof(int16_t) + viewPixels_.capacity() +
-                      areaPixels_.capacity();
-  for (const IntArray& page : work_.pages)
-    bytes += page.Elements().capacity() * sizeof(int16_t);
-  for (const std::string& pattern : work_.patterns) {
-    if (pattern.capacity() > std::string().capacity()) bytes += pattern.capacity() + 1;
-  }
-  return bytes;
-}
-
 }  // namespace sw

@@ -33,8 +33,6 @@ class NotedWork {
   void Forget() { taken_ = false; }
 
   const WorkSnapshot& Work() const { return work_; }
-  // The memory the noted work holds.
-  std::size_t Bytes() const;
 
  private:
   // What was drawn of `box` since the mark, compared with `noted`, the picture of the box, and

@@ -46,22 +46,6 @@ std::optional<ArrayChange> CompareArrays(int which, const IntArray& before, cons
   return builder.Finish();
 }
 
-std::size_t WorkStep::Bytes() const {
-  std::size_t bytes = sizeof(WorkStep) + arrays.capacity() * sizeof(ArrayChange);
-  for (const ArrayChange& change : arrays) {
-    bytes += change.runs.capacity() * sizeof(ArrayChange::Run) +
-             (change.before.capacity() + change.after.capacity()) * sizeof(int16_t);
-  }
-  for (const auto* patterns : {&patternsBefore, &patternsAfter}) {
-    bytes += patterns->capacity() * sizeof(std::string);
-    for (const std::string& pattern : *patterns) {
-      // Short patterns live inside the string itself; longer ones take a block of their own.
-      if (pattern.capacity() > std::string().capacity()) bytes += pattern.capacity() + 1;
-    }
-  }
-  return bytes;
-}
-
 WorkSettings SettingsOf(const WorkSnapshot& snapshot) {
   return {snapshot.currentPage, snapshot.frameWidth, snapshot.frameHeight, snapshot.palette,
           snapshot.programColorsInverted};

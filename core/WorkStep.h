@@ -50,8 +50,6 @@ struct WorkStep {
   const WorkSettings& Settings(StepSide side) const {
     return side == StepSide::Before ? before : after;
   }
-  // The memory the step holds, its own size included.
-  std::size_t Bytes() const;
 };
 
 WorkSettings SettingsOf(const WorkSnapshot& snapshot);
