@@ -177,9 +177,7 @@ void RefreshEditGrid(Editor& editor) {
       const int colour = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
       const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
       if (screen.GetPixel(cell.x1, cell.y1) == colour) continue;
-      for (int y = cell.y1; y <= cell.y2; ++y) {
-        screen.DrawLine(cell.x1, y, cell.x2, y, colour);
-      }
+      screen.FillRect(cell.x1, cell.y1, cell.x2, cell.y2, colour);
     }
   }
 }
