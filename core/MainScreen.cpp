@@ -251,9 +251,7 @@ void RefreshEditGrid(Editor& editor) {
       const int color = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
       const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
       if (screen.GetPixel(cell.x1, cell.y1) == color) continue;
-      for (int y = cell.y1; y <= cell.y2; ++y) {
-        screen.DrawLine(cell.x1, y, cell.x2, y, color);
-      }
+      screen.FillRect(cell.x1, cell.y1, cell.x2, cell.y2, color);
     }
   }
 }

@@ -59,8 +59,10 @@ int Screen::GetPixel(int x, int y) const {
 
 void Screen::Drew(long long x, long long y, long long width, long long height) {
   ++revision_;
-  drawn_.Add({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-              static_cast<int>(height)});
+  const ScreenRect area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                        static_cast<int>(height)};
+  drawn_.Add(area);
+  drawnSinceMark_.Add(area);
 }
 
 void Screen::Plot(int x, int y, int color) {
@@ -99,6 +101,11 @@ void Screen::ResetViewport() {
 }
 
 void Screen::ClearRect(int x1, int y1, int x2, int y2) {
+  FillRect(x1, y1, x2, y2, 0);
+}
+
+void Screen::FillRect(int x1, int y1, int x2, int y2, int color) {
+  const auto attribute = static_cast<uint8_t>(Resolve(color));
   const long long left =
       std::max<long long>(viewX1_ + static_cast<long long>(std::min(x1, x2)), viewX1_);
   const long long right =
@@ -111,8 +118,9 @@ void Screen::ClearRect(int x1, int y1, int x2, int y2) {
   bool changed = false;
   for (long long y = top; y <= bottom; ++y) {
     uint8_t* row = pixels_.data() + y * kScreenWidth;
-    changed = changed || std::any_of(row + left, row + right + 1, [](uint8_t p) { return p != 0; });
-    std::memset(row + left, 0, static_cast<std::size_t>(right - left + 1));
+    changed = changed || std::any_of(row + left, row + right + 1,
+                                     [attribute](uint8_t p) { return p != attribute; });
+    std::memset(row + left, attribute, static_cast<std::size_t>(right - left + 1));
   }
   if (changed) Drew(left, top, right - left + 1, bottom - top + 1);
 }

@@ -66,6 +66,8 @@ class Screen {
   void ResetViewport();
   void ClearRect(int x1, int y1, int x2, int y2);  // inclusive, to attribute 0
   void ClearRect(const ScreenBox& box) { ClearRect(box.x1, box.y1, box.x2, box.y2); }
+  // The inclusive rectangle in one colour, as a line along each of its rows would draw it.
+  void FillRect(int x1, int y1, int x2, int y2, int color = kTextColor);
   void ClearScreen();  // all to 0, cursor to row 1, column 1
 
   // The inclusive rectangle as a FrameImage from element `index` on. Fails, capturing nothing,
@@ -93,6 +95,10 @@ class Screen {
   // The rectangles drawn since the presenter last forgot them (palette changes are not in them).
   const DrawnAreas& Drawn() const { return drawn_; }
   void ForgetDrawn() { drawn_.Clear(); }
+  // A second record of the same kind with a mark of its own, for a reader other than the
+  // presenter: the rectangles drawn since MarkDrawn. The editor's undo compares only these.
+  const DrawnAreas& DrawnSinceMark() const { return drawnSinceMark_; }
+  void MarkDrawn() { drawnSinceMark_.Clear(); }
   // The 0xRRGGBB of an EGA colour 0-63 (bits rgbRGB: a channel is 0xAA x primary + 0x55 x
   // secondary).
   static uint32_t EgaRgb(int color);
@@ -102,6 +108,7 @@ class Screen {
   void Drew(long long x, long long y, long long width, long long height);
   void Plot(int x, int y, int color);                  // viewport-relative and clipped
   void PlotWide(long long x, long long y, int color);  // the same, safe for any coordinate
+  void DrawRow(int x1, int x2, int y, int attribute);  // viewport-relative, x1 <= x2, clipped
   void DrawGlyph(int row, int col, uint8_t code);
   int Resolve(int color) const { return color < 0 ? textColor_ : color & 15; }
   bool InViewport(long long x, long long y) const {
@@ -123,8 +130,10 @@ class Screen {
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
   DrawnAreas drawn_;
+  DrawnAreas drawnSinceMark_;
   // Scratch of the fills, kept between calls so that a fill allocates nothing.
   std::vector<uint8_t> fillMarks_;
+  uint8_t fillMark_ = 0;  // the number the last fill marked its pixels with
   std::vector<std::pair<int, int>> fillSeeds_;
 };
 

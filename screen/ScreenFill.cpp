@@ -17,13 +17,19 @@ void Screen::FillRegion(int x, int y, int border, ColorAt colorAt) {
   if (pixels_[pixelIndex(static_cast<int>(startX), static_cast<int>(startY))] == border) return;
 
   // Painted pixels are marked, and a pixel joins the region only while unmarked, so the region is
-  // the one the screen showed before the fill, whatever colours the fill itself lays down.
-  fillMarks_.assign(pixels_.size(), 0);
+  // the one the screen showed before the fill, whatever colours the fill itself lays down. Each
+  // fill marks with a number of its own, so the marks of earlier fills need no clearing but once
+  // every 255 fills.
+  if (fillMarks_.size() != pixels_.size() || fillMark_ == 255) {
+    fillMarks_.assign(pixels_.size(), 0);
+    fillMark_ = 0;
+  }
+  const uint8_t mark = ++fillMark_;
   fillSeeds_.clear();
   fillSeeds_.emplace_back(static_cast<int>(startX), static_cast<int>(startY));
   const auto open = [&](int px, int py) {
     const std::size_t index = pixelIndex(px, py);
-    return fillMarks_[index] == 0 && pixels_[index] != border;
+    return fillMarks_[index] != mark && pixels_[index] != border;
   };
   bool changed = false;
   int drawnLeft = viewX2_, drawnRight = viewX1_, drawnTop = viewY2_, drawnBottom = viewY1_;
@@ -43,7 +49,7 @@ void Screen::FillRegion(int x, int y, int border, ColorAt colorAt) {
     drawnBottom = std::max(drawnBottom, row);
     for (int px = left; px <= right; ++px) {
       const std::size_t index = pixelIndex(px, row);
-      fillMarks_[index] = 1;
+      fillMarks_[index] = mark;
       const auto color = static_cast<uint8_t>(colorAt(px, row));
       changed = changed || pixels_[index] != color;
       pixels_[index] = color;

@@ -13,10 +13,6 @@ namespace sw {
 
 namespace {
 
-// Keys pressed while the editor is busy wait here. Only fresh presses fill it, since a held key's
-// repeats are taken only into an empty queue, so it is long enough that typing never overflows it:
-// at fifteen keys a second it holds some seventeen seconds of typing.
-constexpr std::size_t kKeyQueueLength = 256;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
 // waiting loop, and may sleep until something happens.
 constexpr double kBusyPollGap = 0.002;
@@ -47,17 +43,15 @@ SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, 
 std::string SdlSession::ReadKey() {
   Pump();
   const double now = SteadySeconds();
-  if (keys_.empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
+  if (keys_.Empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
     Wait(kLongestKeyWait);
   }
-  if (keys_.empty()) {
+  if (keys_.Empty()) {
     lastEmptyRead_ = SteadySeconds();
     return {};
   }
   lastEmptyRead_ = -1;
-  std::string key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.Pop();
 }
 
 bool SdlSession::TakeCloseRequest() {
@@ -286,10 +280,7 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlSession::Queue(const std::string& key, bool repeated) {
-  // A held key repeats faster than a busy editor takes keys; queued only into an empty queue, its
-  // repeats never pile up, so it stops as soon as it is let go.
-  if (repeated && !keys_.empty()) return;
-  if (keys_.size() < kKeyQueueLength) keys_.push_back(key);
+  if (keys_.Push(key, repeated) == KeyQueue::Pushed::Full) speaker_.Beep();
 }
 
 void SdlSession::MovePointer(int windowX, int windowY) {

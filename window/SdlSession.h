@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include <array>
-#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "platform/Input.h"
 #include "screen/Screen.h"
+#include "window/KeyQueue.h"
 #include "window/SdlClock.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
@@ -60,7 +60,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   double refreshInterval_ = 1.0 / 60;
   double lastPresent_ = -1;
 
-  std::deque<std::string> keys_;
+  KeyQueue keys_;  // keys pressed while the editor is busy wait here
   double lastEmptyRead_ = -1;
   bool textRepeats_ = false;  // the last key-down was a repeat, so its text is one too
   double lastPointerQuery_ = -1;
