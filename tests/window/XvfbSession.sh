@@ -13,9 +13,13 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/
 
 # Xvfb picks a free display itself and names it on descriptor 3 once it takes connections. Choosing
 # one here by its lock file instead let two runs that started together (from two build folders)
-# pick the same display, so that each drove the other's editor.
+# pick the same display, so that each drove the other's editor. Without -noreset the server resets
+# whenever its last client leaves, and a client that connects at that moment is refused: when the
+# xdotool that looks for the window left just as the editor connected, SDL found no X display and
+# the editor ran on without a window.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" \
+  : >"$WORK/xvfb.display"
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local tries n
