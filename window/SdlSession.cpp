@@ -1,5 +1,7 @@
 #include "window/SdlSession.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include "window/ScreenShot.h"
 #include "window/SdlClock.h"
 #include "window/SdlKeys.h"
+#include "window/XConnection.h"
 
 namespace sw {
 
@@ -38,6 +41,7 @@ SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, 
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     refreshInterval_ = 1.0 / mode.refresh_rate;
   }
+  xConnection_ = XConnectionOf(window);
 }
 
 std::string SdlSession::ReadKey() {
@@ -128,8 +132,18 @@ void SdlSession::Wait(double seconds) {
     seconds = std::min(seconds, lastPresent_ + refreshInterval_ - SteadySeconds());
   }
   const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  if (xConnection_ < 0) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  } else {
+    // Pumping reads everything the connection holds, so whatever the server sends next wakes the
+    // poll.
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      pollfd connection{xConnection_, POLLIN, 0};
+      poll(&connection, 1, milliseconds);
+    }
+  }
   Pump();
 }
 

@@ -49,10 +49,16 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   void MovePointer(int windowX, int windowY);
   void PresentIfDue(double now);
   // Sleeps until an event comes or `seconds` pass, waking early for a presentation that is due.
+  // Under X it waits on the window's connection itself: SDL's own timed wait, whenever an event
+  // arrives during it, posts a wake-up message to the window through a second connection of its
+  // own, and nothing orders that message before the window's destruction on the first. When the
+  // server takes them the other way round, the message fails (BadWindow) and Xlib ends the program
+  // with status 1 as SDL closes that connection.
   void Wait(double seconds);
   PointerView NextFrame() const;
 
   SDL_Window* window_;
+  int xConnection_ = -1;  // the X server connection's descriptor, when the window is an X one
   const Screen& screen_;
   SdlDisplay display_;
   SdlSpeaker& speaker_;

@@ -86,5 +86,5 @@ wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Y did not end the editor after 
 wait "$APP_PID"
 status=$?
 APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status"
+[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
 echo "help smoke test passed"
