@@ -193,9 +193,7 @@ Written Import(const ConvertOptions& options) {
   }
   const auto bytes = ReadWholeFile(picture, kMostPictureBytes);
   if (!bytes) return bytes.Why();
-  const auto decoded = DecodePng(*bytes);
-  if (!decoded) return Problem{picture.string(), "is not a PNG picture: " + decoded.Why()};
-  const auto imported = ImportPicture(*decoded, request);
+  const auto imported = ImportPng(*bytes, request);
   if (!imported) return Problem{picture.string(), imported.Why()};
 
   std::vector<HostFile> files;

@@ -82,6 +82,18 @@ Result<std::vector<uint8_t>, std::string> EncodePng(const IndexedImage& image) {
   return WriteToMemory(png, image.indices.data(), colormap.data());
 }
 
+Result<PngHeader, std::string> ReadPngHeader(std::span<const uint8_t> bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return Why(png, "not a PNG file");
+  }
+  const PngHeader header{static_cast<int>(png.width), static_cast<int>(png.height),
+                         (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0};
+  png_image_free(&png);
+  return header;
+}
+
 Result<DecodedPng, std::string> DecodePng(std::span<const uint8_t> bytes, long long mostPixels) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -114,9 +126,17 @@ Result<DecodedPng, std::string> DecodePng(std::span<const uint8_t> bytes, long l
                                 static_cast<uint32_t>(colormap[at]) << 16 |
                                 static_cast<uint32_t>(colormap[at + 1]) << 8 | colormap[at + 2]);
     }
+    // libpng passes such indices through as they are; they have no colour to show.
+    for (std::size_t at = 0; at < pixels; ++at) {
+      if (decoded.indices[at] >= decoded.palette.size()) {
+        return "pixel (" + std::to_string(at % png.width) + ", " + std::to_string(at / png.width) +
+               ") names palette entry " + std::to_string(decoded.indices[at]) +
+               " of a palette of " + std::to_string(decoded.palette.size()) + " entries";
+      }
+    }
     decoded.argb.reserve(pixels);
     for (uint8_t index : decoded.indices)
-      decoded.argb.push_back(index < decoded.palette.size() ? decoded.palette[index] : 0);
+      decoded.argb.push_back(decoded.palette[index]);
     return decoded;
   }
   png.format = PNG_FORMAT_RGBA;
