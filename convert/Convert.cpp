@@ -93,7 +93,8 @@ int Columns(const ConvertOptions& options, int count) {
 
 using Written = std::optional<Problem>;
 
-Written ExportPng(const ConvertOptions& options, const ExportInput& input) {
+Written ExportPng(const ConvertOptions& options, const ExportInput& input,
+                  const HostWriteSeams& seams) {
   const fs::path output = options.files[1];
   const auto& frames = input.source.frames;
   const int count = static_cast<int>(frames.size());
@@ -107,10 +108,11 @@ Written ExportPng(const ConvertOptions& options, const ExportInput& input) {
     if (!png) return png.Why();
     files.push_back({name, std::move(png).Take()});
   }
-  return WriteOutputs(files, input.inputs, options.force);
+  return WriteOutputs(files, input.inputs, options.force, seams);
 }
 
-Written ExportSheet(const ConvertOptions& options, const ExportInput& input) {
+Written ExportSheet(const ConvertOptions& options, const ExportInput& input,
+                    const HostWriteSeams& seams) {
   const fs::path output = options.files[1];
   const auto& frames = input.source.frames;
   const Presentation presentation = PresentationOf(options);
@@ -123,20 +125,22 @@ Written ExportSheet(const ConvertOptions& options, const ExportInput& input) {
   const std::string json =
       SheetIndex(sheet, output.filename().string(), Stem(input.source.facts.file), presentation);
   return WriteOutputs({{output, std::move(png).Take()}, {index, Bytes(json)}}, input.inputs,
-                      options.force);
+                      options.force, seams);
 }
 
-Written ExportGif(const ConvertOptions& options, const ExportInput& input) {
+Written ExportGif(const ConvertOptions& options, const ExportInput& input,
+                  const HostWriteSeams& seams) {
   const fs::path output = options.files[1];
   std::vector<IndexedImage> shown;
   for (const FramePixels& frame : input.source.frames)
     shown.push_back(ShowFrame(frame, input.source.cell, input.palette, PresentationOf(options)));
   auto gif = EncodeGif(shown, options.delay);
   if (!gif) return Problem{output.string(), "cannot be encoded: " + gif.Why()};
-  return WriteOutputs({{output, std::move(gif).Take()}}, input.inputs, options.force);
+  return WriteOutputs({{output, std::move(gif).Take()}}, input.inputs, options.force, seams);
 }
 
-Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
+Written ExportBasic(const ConvertOptions& options, const ExportInput& input,
+                    const HostWriteSeams& seams) {
   const fs::path output = options.files[1];
   const FileFacts& facts = input.source.facts;
   const bool set = facts.kind == FileKind::FramesFile;
@@ -174,10 +178,10 @@ Written ExportBasic(const ConvertOptions& options, const ExportInput& input) {
   auto text = MakeBasicProgram(program, options.dialect);
   if (!text) return Problem{facts.file.string(), text.Why().why};
   files.insert(files.begin(), HostFile{output, Bytes(*text)});
-  return WriteOutputs(files, input.inputs, options.force);
+  return WriteOutputs(files, input.inputs, options.force, seams);
 }
 
-Written Import(const ConvertOptions& options) {
+Written Import(const ConvertOptions& options, const HostWriteSeams& seams) {
   const fs::path picture = options.files[0];
   const fs::path output = options.files[1];
   std::vector<fs::path> inputs{picture};
@@ -217,7 +221,7 @@ Written Import(const ConvertOptions& options) {
       files.push_back({*options.savePalette, EncodePaletteFile(imported->palette)});
     }
   }
-  return WriteOutputs(files, inputs, options.force);
+  return WriteOutputs(files, inputs, options.force, seams);
 }
 
 Written Info(const ConvertOptions& options, std::ostream& out) {
@@ -227,20 +231,20 @@ Written Info(const ConvertOptions& options, std::ostream& out) {
   return std::nullopt;
 }
 
-Written Run(const ConvertOptions& options, std::ostream& out) {
+Written Run(const ConvertOptions& options, std::ostream& out, const HostWriteSeams& seams) {
   if (options.command == ConvertCommand::Info) return Info(options, out);
-  if (options.command == ConvertCommand::Import) return Import(options);
+  if (options.command == ConvertCommand::Import) return Import(options, seams);
   const auto input = LoadExportInput(options);
   if (!input) return input.Why();
   switch (options.command) {
     case ConvertCommand::Png:
-      return ExportPng(options, *input);
+      return ExportPng(options, *input, seams);
     case ConvertCommand::Sheet:
-      return ExportSheet(options, *input);
+      return ExportSheet(options, *input, seams);
     case ConvertCommand::Gif:
-      return ExportGif(options, *input);
+      return ExportGif(options, *input, seams);
     case ConvertCommand::Basic:
-      return ExportBasic(options, *input);
+      return ExportBasic(options, *input, seams);
     case ConvertCommand::Info:
     case ConvertCommand::Import:
       break;
@@ -248,10 +252,40 @@ Written Run(const ConvertOptions& options, std::ostream& out) {
   return std::nullopt;
 }
 
+// The folder a named file lies in, "." for a plain name.
+fs::path FolderOfName(const std::string& name) {
+  const fs::path file(name);
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Writes of this program or of the editor that were stopped half way are put in order in the
+// folder the run starts in and in every folder it names, before anything there is read or
+// written: each name then holds its old file or its new one, and no hidden file is left.
+void SettleFolders(const ConvertOptions& options) {
+  std::vector<fs::path> folders{"."};
+  std::vector<std::string> names = options.files;
+  for (const auto& name : {options.palette, options.savePalette}) {
+    if (name) names.push_back(*name);
+  }
+  for (const std::string& name : names)
+    folders.push_back(FolderOfName(name));
+  std::vector<fs::path> settled;
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(folder, error);
+    if (error || !fs::is_directory(real, error) ||
+        std::find(settled.begin(), settled.end(), real) != settled.end()) {
+      continue;
+    }
+    settled.push_back(real);
+    SettleInterruptedWrites(real);
+  }
+}
+
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& args, const std::string& version, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const HostWriteSeams& seams) {
   const auto options = ParseConvertOptions(args);
   if (!options) {
     err << "spritewerk-convert: " << options.Why() << " (see --help)\n";
@@ -265,7 +299,8 @@ int RunConvert(const std::vector<std::string>& args, const std::string& version,
     out << "spritewerk-convert " << version << "\n";
     return 0;
   }
-  const Written problem = Run(*options, out);
+  SettleFolders(*options);
+  const Written problem = Run(*options, out, seams);
   if (!problem) return 0;
   err << "spritewerk-convert: " << problem->file << ": " << problem->what << "\n";
   return 1;

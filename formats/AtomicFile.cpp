@@ -217,8 +217,8 @@ std::string RecordText(std::span<const Staged> staged, HostWriteMode mode) {
   for (const Staged& file : staged) {
     std::error_code error;
     text += mode == HostWriteMode::Replace ? "R\t" : "C\t";
-    text += fs::absolute(file.temporary, error).string() + "\t" +
-            fs::absolute(file.file->path, error).string() + "\n";
+    text += fs::absolute(file.temporary, error).lexically_normal().string() + "\t" +
+            fs::absolute(file.file->path, error).lexically_normal().string() + "\n";
   }
   text += kRecordLastLine;
   return text;
