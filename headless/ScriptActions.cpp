@@ -218,6 +218,22 @@ std::string Outside(const std::string& path) {
   return path + " is not a file or folder inside drive C";
 }
 
+// The file a check reads on drive C, every link on the way followed as a read would follow it;
+// nothing when that leads outside drive C.
+std::optional<fs::path> ReadOnDrive(const ScriptCommand& command, const ScriptPlaces& places) {
+  return InsideDrive(places.driveC, HostPathOn(places.driveC, command.path), true);
+}
+
+// Where a snap or dump file is, in the folder the run started in, the same way: a link there
+// that leads elsewhere is not written through, nor read through.
+std::optional<fs::path> InOutputFolder(const ScriptPlaces& places, const std::string& path) {
+  return InsideDrive(places.output, places.output / path, true);
+}
+
+std::string OutsideOutput(const std::string& path) {
+  return path + " is not a file inside the folder the run started in";
+}
+
 // Where two dumps differ first: a pixel, or a palette entry after the pixels.
 std::string DumpPlace(std::size_t offset) {
   const std::size_t pixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
@@ -316,13 +332,18 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
   const auto& a = command.args;
   const auto onDrive = [&] { return HostPathOn(context.places.driveC, command.path); };
   switch (command.op) {
-    case ScriptOp::Snap:
-      if (!WritePng(context.places.output / command.path,
-                    {kScreenWidth, kScreenHeight, ScreenAsSeen(screen)}))
-        return Error("cannot write " + (context.places.output / command.path).string());
+    case ScriptOp::Snap: {
+      const auto file = InOutputFolder(context.places, command.path);
+      if (!file) return Error(OutsideOutput(command.path));
+      if (!WritePng(*file, {kScreenWidth, kScreenHeight, ScreenAsSeen(screen)}))
+        return Error("cannot write " + file->string());
       return Done();
-    case ScriptOp::Dump:
-      return Dump(screen, context.places.output / command.path);
+    }
+    case ScriptOp::Dump: {
+      const auto file = InOutputFolder(context.places, command.path);
+      if (!file) return Error(OutsideOutput(command.path));
+      return Dump(screen, *file);
+    }
     case ScriptOp::ExpectText:
       return ExpectText(command, screen);
     case ScriptOp::ExpectPixel: {
@@ -335,12 +356,22 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
       if (seen == a[1]) return Done();
       return Failed("colour " + std::to_string(seen));
     }
-    case ScriptOp::ExpectFile:
-      return ExpectFile(command, onDrive());
-    case ScriptOp::ExpectNoFile:
-      return ExpectNoFile(onDrive());
-    case ScriptOp::ExpectBytes:
-      return ExpectBytes(command, onDrive());
+    case ScriptOp::ExpectFile: {
+      const auto file = ReadOnDrive(command, context.places);
+      if (!file) return Error(Outside(command.path));
+      return ExpectFile(command, *file);
+    }
+    case ScriptOp::ExpectNoFile: {
+      // The name itself is looked at, not followed: a link is something of that name.
+      const auto file = InsideDrive(context.places.driveC, onDrive(), false);
+      if (!file) return Error(Outside(command.path));
+      return ExpectNoFile(*file);
+    }
+    case ScriptOp::ExpectBytes: {
+      const auto file = ReadOnDrive(command, context.places);
+      if (!file) return Error(Outside(command.path));
+      return ExpectBytes(command, *file);
+    }
     case ScriptOp::ExpectBeeps:
       if (context.beeps == a[0]) return Done();
       return Failed(std::to_string(context.beeps) + " beeps");
@@ -349,10 +380,13 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
     case ScriptOp::PrintText:
       return PrintText(command, screen);
     case ScriptOp::ExpectSameDump:
-    case ScriptOp::ExpectDifferentDump:
-      return CompareDumps(context.places.output / command.path,
-                          context.places.output / command.text,
-                          command.op == ScriptOp::ExpectSameDump);
+    case ScriptOp::ExpectDifferentDump: {
+      const auto first = InOutputFolder(context.places, command.path);
+      const auto second = InOutputFolder(context.places, command.text);
+      if (!first) return Error(OutsideOutput(command.path));
+      if (!second) return Error(OutsideOutput(command.text));
+      return CompareDumps(*first, *second, command.op == ScriptOp::ExpectSameDump);
+    }
     case ScriptOp::WriteFile:
       return WriteFile(command, context.places.driveC, onDrive());
     case ScriptOp::CopyData:
