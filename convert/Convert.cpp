@@ -112,7 +112,7 @@ Written ExportPng(const ConvertOptions& options, const ExportInput& input,
 }
 
 Written ExportSheet(const ConvertOptions& options, const ExportInput& input,
-                    const HostWriteSeams& seams) {
+                    const HostWriteSeams& seams, std::ostream& err) {
   const fs::path output = options.files[1];
   const auto& frames = input.source.frames;
   const Presentation presentation = PresentationOf(options);
@@ -122,10 +122,18 @@ Written ExportSheet(const ConvertOptions& options, const ExportInput& input,
   auto png = EncodedPng(sheet.image, output);
   if (!png) return png.Why();
   const fs::path index = WithExtension(output, ".json");
-  const std::string json =
-      SheetIndex(sheet, output.filename().string(), Stem(input.source.facts.file), presentation);
-  return WriteOutputs({{output, std::move(png).Take()}, {index, Bytes(json)}}, input.inputs,
-                      options.force, seams);
+  const std::string imageName = output.filename().string();
+  const std::string frameName = Stem(input.source.facts.file);
+  const std::string json = SheetIndex(sheet, imageName, frameName, presentation);
+  Written written = WriteOutputs({{output, std::move(png).Take()}, {index, Bytes(json)}},
+                                 input.inputs, options.force, seams);
+  // JSON holds UTF-8 only; a name with other bytes is written changed, and the user is told.
+  if (!written && (!IsUtf8(imageName) || !IsUtf8(frameName))) {
+    err << "spritewerk-convert: " << ValidUtf8(index.string())
+        << ": note: names that are not UTF-8 are written with U+FFFD in place of the bytes that "
+           "are not\n";
+  }
+  return written;
 }
 
 Written ExportGif(const ConvertOptions& options, const ExportInput& input,
@@ -231,7 +239,8 @@ Written Info(const ConvertOptions& options, std::ostream& out) {
   return std::nullopt;
 }
 
-Written Run(const ConvertOptions& options, std::ostream& out, const HostWriteSeams& seams) {
+Written Run(const ConvertOptions& options, std::ostream& out, std::ostream& err,
+            const HostWriteSeams& seams) {
   if (options.command == ConvertCommand::Info) return Info(options, out);
   if (options.command == ConvertCommand::Import) return Import(options, seams);
   const auto input = LoadExportInput(options);
@@ -240,7 +249,7 @@ Written Run(const ConvertOptions& options, std::ostream& out, const HostWriteSea
     case ConvertCommand::Png:
       return ExportPng(options, *input, seams);
     case ConvertCommand::Sheet:
-      return ExportSheet(options, *input, seams);
+      return ExportSheet(options, *input, seams, err);
     case ConvertCommand::Gif:
       return ExportGif(options, *input, seams);
     case ConvertCommand::Basic:
@@ -300,7 +309,7 @@ int RunConvert(const std::vector<std::string>& args, const std::string& version,
     return 0;
   }
   SettleFolders(*options);
-  const Written problem = Run(*options, out, seams);
+  const Written problem = Run(*options, out, err, seams);
   if (!problem) return 0;
   err << "spritewerk-convert: " << problem->file << ": " << problem->what << "\n";
   return 1;
