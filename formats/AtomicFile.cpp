@@ -210,9 +210,11 @@ constexpr std::string_view kRecordFirstLine = "spritewerk write\n";
 constexpr std::string_view kRecordLastLine = "end\n";
 
 // The record of a write of several files: the first line, then a line per file (its mode, its
-// temporary file and its target, absolute, separated by tabs), then the last line. A record
-// whose last line is missing was never finished and is no record.
-std::string RecordText(std::span<const Staged> staged, HostWriteMode mode) {
+// temporary file and its target, absolute, separated by tabs), a line for each folder's copy of
+// the record ("K" and its name), then the last line. A record whose last line is missing was
+// never finished and is no record.
+std::string RecordText(std::span<const Staged> staged, HostWriteMode mode,
+                       const std::vector<fs::path>& copies) {
   std::string text(kRecordFirstLine);
   for (const Staged& file : staged) {
     std::error_code error;
@@ -220,8 +222,25 @@ std::string RecordText(std::span<const Staged> staged, HostWriteMode mode) {
     text += fs::absolute(file.temporary, error).lexically_normal().string() + "\t" +
             fs::absolute(file.file->path, error).lexically_normal().string() + "\n";
   }
+  for (const fs::path& copy : copies) {
+    std::error_code error;
+    text += "K\t" + fs::absolute(copy, error).lexically_normal().string() + "\n";
+  }
   text += kRecordLastLine;
   return text;
+}
+
+// A fresh name for a record beside `firstTarget`; empty when none could be found.
+fs::path RecordName(const fs::path& folder, const fs::path& firstTarget, Names& names) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names.random()));
+    const fs::path name =
+        folder / ("." + firstTarget.filename().string() + "." + suffix + ".commit");
+    struct stat existing;
+    if (lstat(name.c_str(), &existing) != 0) return name;
+  }
+  return {};
 }
 
 // A record open and locked for as long as its write runs, and its name.
@@ -230,31 +249,20 @@ struct Record {
   fs::path name;
 };
 
-// Puts the record in `folder`: written whole to a temporary file, flushed, then named, so that
+// Puts the record under `name`: written whole to a temporary file, flushed, then named, so that
 // a record is either complete or absent.
-std::optional<Record> PlaceRecord(const fs::path& folder, const fs::path& firstTarget,
-                                  const std::string& text, Names& names) {
+std::optional<Record> PlaceRecord(const fs::path& name, const std::string& text, Names& names) {
   fs::path temporary;
-  const fs::path beside = folder / firstTarget.filename();
-  Descriptor fd(OpenTemporary(beside, ".tmp", names.random, temporary));
+  Descriptor fd(OpenTemporary(name, ".tmp", names.random, temporary));
   if (fd.fd < 0) return std::nullopt;
-  std::vector<uint8_t> bytes(text.begin(), text.end());
-  Record record;
-  for (int attempt = 0; attempt < 16 && record.name.empty(); ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names.random()));
-    const fs::path name =
-        folder / ("." + firstTarget.filename().string() + "." + suffix + ".commit");
-    struct stat existing;
-    if (lstat(name.c_str(), &existing) != 0) record.name = name;
-  }
-  if (record.name.empty() || !WriteAll(fd.fd, bytes) || fsync(fd.fd) != 0 ||
-      rename(temporary.c_str(), record.name.c_str()) != 0) {
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  if (!WriteAll(fd.fd, bytes) || fsync(fd.fd) != 0 ||
+      rename(temporary.c_str(), name.c_str()) != 0) {
     unlink(temporary.c_str());
     return std::nullopt;
   }
-  SyncFolder(folder);
-  record.fd = fd.fd;
+  SyncFolder(FolderOf(name));
+  Record record{fd.fd, name};
   fd.fd = -1;
   return record;
 }
@@ -280,17 +288,28 @@ struct RecordEntry {
   fs::path target;
 };
 
-// The entries of a finished record, or nothing for anything else. An entry may only give a
-// hidden temporary file of ours the name beside it that it was made for.
-std::optional<std::vector<RecordEntry>> ParseRecord(const std::string& text) {
-  if (!text.starts_with(kRecordFirstLine) || !text.ends_with(kRecordLastLine)) return std::nullopt;
+struct RecordContents {
   std::vector<RecordEntry> entries;
+  std::vector<fs::path> copies;  // the record in each folder of the write
+};
+
+// The contents of a finished record, or nothing for anything else. An entry may only give a
+// hidden temporary file of ours the name beside it that it was made for.
+std::optional<RecordContents> ParseRecord(const std::string& text) {
+  if (!text.starts_with(kRecordFirstLine) || !text.ends_with(kRecordLastLine)) return std::nullopt;
+  RecordContents contents;
   std::size_t at = kRecordFirstLine.size();
   const std::size_t end = text.size() - kRecordLastLine.size();
   while (at < end) {
     const std::size_t lineEnd = text.find('\n', at);
     const std::string line = text.substr(at, lineEnd - at);
     at = lineEnd + 1;
+    if (line.starts_with("K\t")) {
+      const fs::path copy = line.substr(2);
+      if (!copy.is_absolute() || !IsHiddenWriteName(copy.filename().string())) return std::nullopt;
+      contents.copies.push_back(copy);
+      continue;
+    }
     const std::size_t first = line.find('\t');
     const std::size_t second = line.find('\t', first + 1);
     if (first != 1 || second == std::string::npos || (line[0] != 'R' && line[0] != 'C')) {
@@ -306,9 +325,9 @@ std::optional<std::vector<RecordEntry>> ParseRecord(const std::string& text) {
         targetName == "." || targetName == "..") {
       return std::nullopt;
     }
-    entries.push_back(std::move(entry));
+    contents.entries.push_back(std::move(entry));
   }
-  return entries;
+  return contents;
 }
 
 std::optional<std::string> ReadSmallFile(int fd) {
@@ -322,6 +341,13 @@ std::optional<std::string> ReadSmallFile(int fd) {
     text.append(buffer, static_cast<std::size_t>(got));
     if (text.size() > (1u << 20)) return std::nullopt;
   }
+}
+
+// Removes the files of a write stopped before every copy of its record was in place, when none
+// of them had taken its name.
+void Undo(const std::vector<RecordEntry>& entries) {
+  for (const RecordEntry& entry : entries)
+    unlink(entry.temporary.c_str());
 }
 
 // Gives each file the record lists that has not taken its name yet its name.
@@ -379,8 +405,22 @@ void SettleInterruptedWrites(const fs::path& folder) {
       continue;
     }
     const auto text = ReadSmallFile(fd.fd);
-    const auto entries = text ? ParseRecord(*text) : std::nullopt;
-    if (entries) Complete(*entries);
+    const auto contents = text ? ParseRecord(*text) : std::nullopt;
+    if (contents) {
+      // Files take their names only once the record is in every folder of the write; a copy
+      // missing means they had not begun to, or had all taken them and the copies were being
+      // removed, when the write stopped.
+      const bool whole =
+          std::all_of(contents->copies.begin(), contents->copies.end(), [](const fs::path& copy) {
+            struct stat status;
+            return lstat(copy.c_str(), &status) == 0;
+          });
+      if (whole) {
+        Complete(contents->entries);
+      } else {
+        Undo(contents->entries);
+      }
+    }
     unlink(name.c_str());
   }
   for (const fs::path& name : hidden) {
@@ -416,15 +456,23 @@ std::optional<HostWriteFailure> WriteHostFiles(std::span<const HostFile> files, 
   if (!failure && seams.staged) seams.staged();
   std::vector<Record> records;
   if (!failure && files.size() > 1) {
-    const std::string text = RecordText(staged, mode);
     std::vector<fs::path> folders;
+    std::vector<fs::path> copies;
     for (const Staged& file : staged) {
       const fs::path folder = FolderOf(file.file->path);
       if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
       folders.push_back(folder);
-      auto record = PlaceRecord(folder, file.file->path, text, names);
+      copies.push_back(RecordName(folder, file.file->path, names));
+      if (copies.back().empty()) {
+        failure = HostWriteFailure{file.file->path, "its record could not be named"};
+        break;
+      }
+    }
+    const std::string text = RecordText(staged, mode, copies);
+    for (std::size_t i = 0; i < copies.size() && !failure; ++i) {
+      auto record = PlaceRecord(copies[i], text, names);
       if (!record) {
-        failure = HostWriteFailure{file.file->path, "its record could not be written"};
+        failure = HostWriteFailure{staged.front().file->path, "its record could not be written"};
         break;
       }
       records.push_back(*record);
