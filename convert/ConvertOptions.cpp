@@ -121,8 +121,8 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
     if (arg == "--palette") {
       options.palette = value;
     } else if (arg == "--scale") {
-      const auto scale = number(1, 16);
-      if (!scale) return bad("a number from 1 to 16");
+      const auto scale = number(1, kMostConvertScale);
+      if (!scale) return bad("a number from 1 to " + std::to_string(kMostConvertScale));
       options.scale = *scale;
     } else if (arg == "--aspect") {
       options.aspect = true;

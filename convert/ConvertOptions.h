@@ -10,6 +10,9 @@
 
 namespace sw {
 
+// The largest --scale: a pixel shown 16 times across and down.
+constexpr int kMostConvertScale = 16;
+
 enum class ConvertCommand { Info, Png, Sheet, Gif, Basic, Import };
 
 // The command line of spritewerk-convert: a command, its files, and options.

@@ -96,14 +96,16 @@ void WriteFrameSet(Editor& editor, int mode, int count, int arraySize, const Int
 
   const SetDescription description{count, editor.FrameWidth, editor.FrameHeight, arraySize,
                                    editor.PaletteArray};
+  // Both files are written whole before either takes its name, and then take them together: a
+  // save that fails, on a full disk or a read-only file, or is stopped, never leaves a new
+  // description beside old frames, which would make the old set unloadable.
+  const IntArray words = EncodeSetWords(description);
+  const std::string setFile = editor.FilePath + setName;
+  const std::string framesFile = editor.FilePath + framesName;
+  const Disk::MemoryImageWrite files[] = {{setFile, words, 0, kSetFileLength},
+                                          {framesFile, frames, 0, FramesBytes(count, arraySize)}};
   editor.ErrorFlag = 0;
-  SaveImageBlock(editor, editor.FilePath + setName, EncodeSetWords(description), 0, kSetFileLength);
-  if (editor.ErrorFlag == 1) {
-    ShowDrawMode(editor);
-    return;
-  }
-  editor.ErrorFlag = 0;
-  SaveImageBlock(editor, editor.FilePath + framesName, frames, 0, FramesBytes(count, arraySize));
+  SaveImageBlocks(editor, files);
   if (editor.ErrorFlag == 0) ShowFileSaved(editor);
   // The caller of mode 3 puts its own screen back.
   if (mode == kHandedOverSave) return;
@@ -261,6 +263,9 @@ void LoadFrameSet(Editor& editor, int mode) {
   editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), view);
 
   ShowPrompt(editor, {"Loading..."});
+  // A save of this set that was stopped between its two names is completed first, so the pair
+  // read is the old one or the new one.
+  editor.disk.SettleSaves(editor.FilePath + SetDescriptionName(name));
   const auto description = LoadSetDescription(editor, SetDescriptionName(name));
   if (!description) {
     ShowDrawMode(editor);

@@ -1,10 +1,16 @@
 #include "headless/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "platform/Input.h"
@@ -125,8 +131,10 @@ std::vector<uint8_t> HexBytes(const std::vector<std::string_view>& words, std::s
 }
 
 // A relative path with no component that climbs out of the folder it is relative to, with '/'
-// between its components; the two complaints say which folder that is.
+// between its components; the two complaints say which folder that is. A NUL would end the name
+// the host is given early, so another file than the one named would be used.
 std::string RelativePath(std::string_view word, const char* notRelative, const char* climbsOut) {
+  if (word.find('\0') != std::string_view::npos) throw Failure{"a path holds no NUL"};
   std::string path(word);
   for (char& c : path)
     if (c == '\\') c = '/';
@@ -341,7 +349,8 @@ void ParseWriteFile(const VerbLine& in, ScriptCommand command, std::vector<Scrip
 
 void ParseCopyData(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
   const std::string name(in.words[1]);
-  if (name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..")
+  if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos || name == "." ||
+      name == "..")
     throw Failure{"NAME is a plain file name"};
   command.text = name;
   command.path = DrivePath(in.words.size() > 2 ? in.words[2] : in.words[1]);
@@ -445,6 +454,31 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
   throw Failure{"unknown command \"" + std::string(name) + "\""};
 }
 
+// One line of a script, numbered from 1, its line end taken off: nothing for a blank line or a
+// comment, else its commands, added to `commands`. False, with `error` set, for a bad line.
+// Every line counts against the longest a script may have, comments too.
+bool ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& commands,
+                     std::string& error) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() > kLongestLine) {
+    error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) +
+            " characters: " + Excerpt(line);
+    return false;
+  }
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return true;
+  ScriptCommand command;
+  command.line = number;
+  command.source = std::string(line);
+  try {
+    ParseLine(line, std::move(command), commands);
+  } catch (const Failure& failure) {
+    error = "line " + std::to_string(number) + ": " + failure.what + ": " + Excerpt(line);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsSetUp(ScriptOp op) {
@@ -467,27 +501,65 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    std::string_view line = text.substr(at, end - at);
+    const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') continue;
-    if (line.size() > kLongestLine) {
-      error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) +
-              " characters: " + Excerpt(line);
-      return std::nullopt;
-    }
-    ScriptCommand command;
-    command.line = number;
-    command.source = std::string(line);
-    try {
-      ParseLine(line, std::move(command), commands);
-    } catch (const Failure& failure) {
-      error = "line " + std::to_string(number) + ": " + failure.what + ": " + Excerpt(line);
-      return std::nullopt;
-    }
+    if (!ParseScriptLine(line, ++number, commands, error)) return std::nullopt;
   }
+  return commands;
+}
+
+std::optional<std::vector<ScriptCommand>> ReadScriptFile(const std::string& path,
+                                                         std::string& error) {
+  // A pipe would block the open until a writer came; a device or a folder is no script.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read the script: " + std::string(std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    error = "the script is not a regular file";
+    return std::nullopt;
+  }
+  // The line is cut off once it is past the longest a script may have, so a file of one endless
+  // line costs no more memory than that.
+  std::vector<ScriptCommand> commands;
+  std::string line;
+  int number = 1;
+  bool failed = false;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot read the script: " + std::string(std::strerror(errno));
+      failed = true;
+      break;
+    }
+    if (got == 0) break;
+    for (std::string_view rest(buffer, static_cast<std::size_t>(got)); !rest.empty() && !failed;) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      // Two characters past the longest line are kept: enough to tell a line that is too long
+      // from one of the longest that ends in a carriage return.
+      constexpr std::size_t kKept = kLongestLine + 2;
+      line.append(piece.substr(0, kKept - std::min(line.size(), kKept)));
+      if (end == std::string_view::npos) {
+        // Past the longest line and its line end, the line is bad whatever follows.
+        if (line.size() > kLongestLine + 1)
+          failed = !ParseScriptLine(line, number, commands, error);
+        break;
+      }
+      failed = !ParseScriptLine(line, number++, commands, error);
+      line.clear();
+      rest.remove_prefix(end + 1);
+    }
+    if (failed) break;
+  }
+  close(fd);
+  if (!failed && !line.empty()) failed = !ParseScriptLine(line, number, commands, error);
+  if (failed) return std::nullopt;
   return commands;
 }
 

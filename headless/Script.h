@@ -24,4 +24,11 @@ ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext&
 // nothing and sets `error` to "line N: what is wrong: the line".
 std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string& error);
 
+// Reads and parses the script file line by line, each line refused as soon as it is longer than a
+// script's lines may be (comments too), so no file, however large, is held whole. Refused with
+// `error` set, as ParseScript refuses a bad line, and also for a file that cannot be read or is
+// not a regular file (a folder, a device, a pipe).
+std::optional<std::vector<ScriptCommand>> ReadScriptFile(const std::string& path,
+                                                         std::string& error);
+
 }  // namespace sw

@@ -218,6 +218,22 @@ std::string Outside(const std::string& path) {
   return path + " is not a file or folder inside drive C";
 }
 
+// The file a check reads on drive C, every link on the way followed as a read would follow it;
+// nothing when that leads outside drive C.
+std::optional<fs::path> ReadOnDrive(const ScriptCommand& command, const ScriptPlaces& places) {
+  return InsideDrive(places.driveC, HostPathOn(places.driveC, command.path), true);
+}
+
+// Where a snap or dump file is, in the folder the run started in, the same way: a link there
+// that leads elsewhere is not written through, nor read through.
+std::optional<fs::path> InOutputFolder(const ScriptPlaces& places, const std::string& path) {
+  return InsideDrive(places.output, places.output / path, true);
+}
+
+std::string OutsideOutput(const std::string& path) {
+  return path + " is not a file inside the folder the run started in";
+}
+
 // Where two dumps differ first: a pixel, or a palette entry after the pixels.
 std::string DumpPlace(std::size_t offset) {
   const std::size_t pixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
@@ -335,14 +351,17 @@ std::string PictureDifference(const std::vector<uint32_t>& seen, const RgbImage&
 }  // namespace
 
 ScriptResult RunSnap(const ScriptCommand& command, const ScriptContext& context) {
-  const fs::path file = context.places.output / command.path;
-  if (!WritePng(file, {kScreenWidth, kScreenHeight, ScreenAsSeen(context.screen)}))
-    return Error("cannot write " + file.string());
+  const auto file = InOutputFolder(context.places, command.path);
+  if (!file) return Error(OutsideOutput(command.path));
+  if (!WritePng(*file, {kScreenWidth, kScreenHeight, ScreenAsSeen(context.screen)}))
+    return Error("cannot write " + file->string());
   return Done();
 }
 
 ScriptResult RunDump(const ScriptCommand& command, const ScriptContext& context) {
-  return Dump(context.screen, context.places.output / command.path);
+  const auto file = InOutputFolder(context.places, command.path);
+  if (!file) return Error(OutsideOutput(command.path));
+  return Dump(context.screen, *file);
 }
 
 ScriptResult RunExpectText(const ScriptCommand& command, const ScriptContext& context) {
@@ -363,15 +382,22 @@ ScriptResult RunExpectPalette(const ScriptCommand& command, const ScriptContext&
 }
 
 ScriptResult RunExpectFile(const ScriptCommand& command, const ScriptContext& context) {
-  return ExpectFile(command, OnDrive(command, context));
+  const auto file = ReadOnDrive(command, context.places);
+  if (!file) return Error(Outside(command.path));
+  return ExpectFile(command, *file);
 }
 
 ScriptResult RunExpectNoFile(const ScriptCommand& command, const ScriptContext& context) {
-  return ExpectNoFile(OnDrive(command, context));
+  // The name itself is looked at, not followed: a link is something of that name.
+  const auto file = InsideDrive(context.places.driveC, OnDrive(command, context), false);
+  if (!file) return Error(Outside(command.path));
+  return ExpectNoFile(*file);
 }
 
 ScriptResult RunExpectBytes(const ScriptCommand& command, const ScriptContext& context) {
-  return ExpectBytes(command, OnDrive(command, context));
+  const auto file = ReadOnDrive(command, context.places);
+  if (!file) return Error(Outside(command.path));
+  return ExpectBytes(command, *file);
 }
 
 ScriptResult RunExpectBeeps(const ScriptCommand& command, const ScriptContext& context) {
@@ -402,14 +428,26 @@ ScriptResult RunPrintText(const ScriptCommand& command, const ScriptContext& con
   return PrintText(command, context.screen);
 }
 
+namespace {
+
+// Both dumps are read from the folder the run started in, never through a link out of it.
+ScriptResult CompareDumpFiles(const ScriptCommand& command, const ScriptContext& context,
+                              bool same) {
+  const auto first = InOutputFolder(context.places, command.path);
+  const auto second = InOutputFolder(context.places, command.text);
+  if (!first) return Error(OutsideOutput(command.path));
+  if (!second) return Error(OutsideOutput(command.text));
+  return CompareDumps(*first, *second, same);
+}
+
+}  // namespace
+
 ScriptResult RunExpectSameDump(const ScriptCommand& command, const ScriptContext& context) {
-  return CompareDumps(context.places.output / command.path, context.places.output / command.text,
-                      true);
+  return CompareDumpFiles(command, context, true);
 }
 
 ScriptResult RunExpectDifferentDump(const ScriptCommand& command, const ScriptContext& context) {
-  return CompareDumps(context.places.output / command.path, context.places.output / command.text,
-                      false);
+  return CompareDumpFiles(command, context, false);
 }
 
 ScriptResult RunWriteFile(const ScriptCommand& command, const ScriptContext& context) {

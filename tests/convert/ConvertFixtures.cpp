@@ -10,6 +10,9 @@
 //   WIDE.PNG             an RGB picture of 49 x 10
 //   MANY.PNG             an RGB picture of 17 colours
 //   SMALL.PNG            a palette picture of 8 x 8 in 4 colours
+//   BADINDEX.PNG         a palette picture of 1 x 1 whose pixel names entry 200 of 2
+//   SHORTPAL.PNG         a palette picture of 4 x 1 naming entries 14 and 15 of 14
+//   HUGE.PNG             a header that declares 8192 x 8192 pixels, and no pixel data
 //
 // Or, given arguments, one file or set of scattered attributes, as the editor would save it:
 //
@@ -30,6 +33,7 @@
 #include "formats/PaletteFile.h"
 #include "formats/SetFile.h"
 #include "png/Png.h"
+#include "tests/support/PngKinds.h"
 
 namespace {
 
@@ -153,5 +157,16 @@ int main(int argc, char** argv) {
   auto smallPng = sw::EncodePng(small);
   if (!smallPng) return 1;
   Write("SMALL.PNG", *smallPng);
+
+  sw::test::PngSpec badIndex = sw::test::Kind(1, 1, 3, 8, false, {0x000000, 0xFFFFFF});
+  badIndex.samples = {200};
+  Write("BADINDEX.PNG", sw::test::WritePngOfKind(badIndex));
+  sw::test::PngSpec shortPalette =
+      sw::test::Kind(4, 1, 3, 4, false, std::vector<uint32_t>(14, 0xAAAAAA));
+  shortPalette.samples = {0, 13, 14, 15};
+  Write("SHORTPAL.PNG", sw::test::WritePngOfKind(shortPalette));
+  sw::test::PngSpec huge = sw::test::Kind(8192, 8192, 0, 1);
+  huge.cutPixels = true;
+  Write("HUGE.PNG", sw::test::WritePngOfKind(huge));
   return 0;
 }

@@ -124,6 +124,23 @@ TEST(ConvertRun, InfoTellsAFramesFileWithItsSetAndPalette) {
             "  palette: 0 54 52 36 5 25 43 16 2 18 32 20 38 56 7 63\n");
 }
 
+// A sheet whose name is not UTF-8 gets an index that is: the bytes that are not become U+FFFD,
+// and one line on stderr says so, the run still succeeding.
+TEST(ConvertRun, ASheetNamedInBytesThatAreNotUtf8GetsAValidIndexAndANote) {
+  ConvertFolder folder;
+  WriteSet(folder, "WALK.FRM", "WALK.SET", Frames(2, 4, 4), kWalkPalette);
+  const auto run = folder.Convert({"sheet", "WALK.FRM", "walk\xFF.png"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "spritewerk-convert: walk\xEF\xBF\xBD.json: note: names that are not UTF-8 are written "
+            "with U+FFFD in place of the bytes that are not\n");
+  const std::string json = folder.Text("walk\xFF.json");
+  EXPECT_EQ(json.find('\xFF'), std::string::npos);
+  EXPECT_NE(json.find("\"image\": \"walk\xEF\xBF\xBD.png\""), std::string::npos) << json;
+  EXPECT_TRUE(folder.Has("walk\xFF.png"));
+  EXPECT_EQ(folder.Convert({"sheet", "WALK.FRM", "plain.png"}).err, "");
+}
+
 TEST(ConvertRun, AnExistingOutputIsLeftAsItWasUnlessForced) {
   ConvertFolder folder;
   folder.Write("HERO.SPR", test::FrameFile(test::PatternFrame(8, 8, 0)));

@@ -464,6 +464,42 @@ TEST_F(HeadlessDriverTest, SetUpNeverTouchesDriveCItselfOrAnythingOutsideIt) {
   fs::remove_all(outside);
 }
 
+// Snaps and dumps are written, checks read and dumps compared only inside their folders: a link
+// that leads outside is a script error, and nothing outside is read or written through it.
+TEST_F(HeadlessDriverTest, ChecksSnapsAndDumpsNeverReachThroughALinkOutside) {
+  const fs::path outside = folder_.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "KEEP") << "kept";
+  fs::create_directory_symlink(outside, folder_ / "LINK");
+  fs::create_symlink(outside / "KEEP", folder_ / "FILELINK");
+  fs::create_symlink(outside / "NEW.PNG", folder_ / "DANGLE.PNG");
+  const char* scripts[] = {"snap LINK/SHOT.PNG\n",
+                           "snap FILELINK\n",
+                           "snap DANGLE.PNG\n",
+                           "dump FILELINK\n",
+                           "dump LINK/SCREEN.DMP\n",
+                           "expect-file FILELINK 4\n",
+                           "expect-file LINK/KEEP 4\n",
+                           "expect-bytes FILELINK 0 6B\n",
+                           "expect-no-file LINK/KEEP\n",
+                           "expect-same-dump FILELINK FILELINK\n",
+                           "expect-different-dump LINK/KEEP FILELINK\n"};
+  for (const char* script : scripts) {
+    ends_.clear();
+    Start(script);
+    EXPECT_EQ(RunIdle(), kBadScript) << script;
+    EXPECT_EQ(fs::file_size(outside / "KEEP"), 4u) << script;
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+        << script;
+  }
+  // Links that stay inside are followed as before.
+  std::ofstream(folder_ / "REAL.BIN") << "k";
+  fs::create_symlink("REAL.BIN", folder_ / "INSIDE");
+  Start("expect-file INSIDE 1\nexpect-bytes INSIDE 0 6B\ndump D\ndump E\nexpect-same-dump D E\n");
+  EXPECT_EQ(RunIdle(), kScriptPassed);
+  fs::remove_all(outside);
+}
+
 TEST_F(HeadlessDriverTest, FailedSetUpIsAScriptError) {
   const char* scripts[] = {"copy-data NOSUCH.SW\n", "remove NOTHING\n",
                            "write-file NOFOLDER/A.BIN 00\n"};
