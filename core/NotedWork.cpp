@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/Editor.h"
-#include "core/FrameStore.h"
 #include "core/ScreenRegions.h"
 
 namespace sw {
@@ -89,8 +87,8 @@ void KeepDiffering(const Screen& screen, const ScreenBox& box, int row, uint8_t*
   columns.resize(out);
 }
 
-const IntArray& PagePictureOf(const Editor& editor, int page, IntArray& empty) {
-  const IntArray& kept = editor.FramePage[static_cast<std::size_t>(page)];
+const IntArray& PagePictureOf(const WorkInView& work, int page, IntArray& empty) {
+  const IntArray& kept = work.pages[static_cast<std::size_t>(page)];
   if (kept.Size() == kPageArraySize) return kept;
   empty = EmptyPagePicture();
   return empty;
@@ -98,15 +96,15 @@ const IntArray& PagePictureOf(const Editor& editor, int page, IntArray& empty) {
 
 }  // namespace
 
-WorkSnapshot TakeWorkSnapshot(Editor& editor) {
+WorkSnapshot TakeWorkSnapshot(const WorkInView& work) {
   WorkSnapshot snapshot;
-  Screen& screen = editor.screen;
+  Screen& screen = work.screen;
   snapshot.view.Redim(ImageArraySize(kActualSizeView.Width(), kActualSizeView.Height()));
   bool taken = screen.GetImage(kActualSizeView, snapshot.view);
   for (int page = 1; page <= 6; ++page) {
     IntArray& picture = snapshot.pages[static_cast<std::size_t>(page)];
-    const IntArray& kept = editor.FramePage[static_cast<std::size_t>(page)];
-    if (page == editor.CurrentPage) {
+    const IntArray& kept = work.pages[static_cast<std::size_t>(page)];
+    if (page == work.currentPage) {
       picture.Redim(kPageArraySize);
       taken = screen.GetImage(kStorageArea, picture) && taken;
     } else if (kept.Size() == kPageArraySize) {
@@ -117,28 +115,28 @@ WorkSnapshot TakeWorkSnapshot(Editor& editor) {
   }
   assert(taken && "the view and the storage area lie on the screen, outside any viewport");
   (void)taken;
-  snapshot.currentPage = editor.CurrentPage;
-  snapshot.frameWidth = editor.FrameWidth;
-  snapshot.frameHeight = editor.FrameHeight;
-  snapshot.palette = editor.PaletteArray;
-  snapshot.programColorsInverted = editor.ProgramColorsInverted;
-  snapshot.patterns = editor.UserPatterns;
+  snapshot.currentPage = work.currentPage;
+  snapshot.frameWidth = work.frameWidth;
+  snapshot.frameHeight = work.frameHeight;
+  snapshot.palette = work.palette;
+  snapshot.programColorsInverted = work.programColorsInverted;
+  snapshot.patterns = work.patterns;
   return snapshot;
 }
 
-void NotedWork::Take(Editor& editor) {
-  work_ = TakeWorkSnapshot(editor);
-  ReadPixels(editor.screen, kActualSizeView, viewPixels_);
-  ReadPixels(editor.screen, kStorageArea, areaPixels_);
+void NotedWork::Take(const WorkInView& work) {
+  work_ = TakeWorkSnapshot(work);
+  ReadPixels(work.screen, kActualSizeView, viewPixels_);
+  ReadPixels(work.screen, kStorageArea, areaPixels_);
   taken_ = true;
-  Mark(editor);
+  Mark(work);
 }
 
-void NotedWork::Mark(Editor& editor) {
-  editor.screen.MarkDrawn();
+void NotedWork::Mark(const WorkInView& work) {
+  work.screen.MarkDrawn();
   for (int page = 1; page <= 6; ++page) {
     const auto k = static_cast<std::size_t>(page);
-    pageRevisions_[k] = editor.FramePage[k].Revision();
+    pageRevisions_[k] = work.pages[k].Revision();
   }
 }
 
@@ -149,10 +147,10 @@ std::optional<ArrayChange> NotedWork::CompareWhole(IntArray& noted, const IntArr
   return change;
 }
 
-std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenBox& box,
+std::optional<ArrayChange> NotedWork::CompareDrawn(Screen& screen, const ScreenBox& box,
                                                    IntArray& noted, std::vector<uint8_t>& pixels,
                                                    int which) {
-  const std::vector<Span> spans = DrawnSpans(editor.screen, box);
+  const std::vector<Span> spans = DrawnSpans(screen, box);
   if (spans.empty()) return std::nullopt;
   int firstRow = spans.front().firstRow;
   int lastRow = spans.front().lastRow;
@@ -167,8 +165,8 @@ std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenB
     ColumnsOfRow(spans, row, columns);
     // Most of what is drawn over the work puts back what was there (a menu closing, a cursor
     // blinking); only columns whose pixels differ are read in the picture's layout.
-    KeepDiffering(editor.screen, box, row,
-                  pixels.data() + static_cast<std::ptrdiff_t>(row) * box.Width(), columns);
+    KeepDiffering(screen, box, row, pixels.data() + static_cast<std::ptrdiff_t>(row) * box.Width(),
+                  columns);
     if (columns.empty()) continue;
     // The row is read once from its first column to its last; its own plane runs then start on
     // elements as the region's do.
@@ -177,7 +175,7 @@ std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenB
     const int x2 = std::min(box.x2, box.x1 + kPixelsPerElement * (columns.back().second + 1) - 1);
     const int readElements = PlaneBytes(x2 - x1 + 1) / 2;
     scratch_.Redim(ImageArraySize(x2 - x1 + 1, 1));
-    const bool read = editor.screen.GetImage(x1, box.y1 + row, x2, box.y1 + row, scratch_);
+    const bool read = screen.GetImage(x1, box.y1 + row, x2, box.y1 + row, scratch_);
     assert(read && "the view and the storage area lie on the screen, outside any viewport");
     (void)read;
     const IntArray& now = scratch_;
@@ -197,18 +195,18 @@ std::optional<ArrayChange> NotedWork::CompareDrawn(Editor& editor, const ScreenB
   return builder.Finish();
 }
 
-std::optional<WorkStep> NotedWork::Update(Editor& editor) {
+std::optional<WorkStep> NotedWork::Update(const WorkInView& work) {
   if (!taken_) {
-    Take(editor);
+    Take(work);
     return std::nullopt;
   }
   WorkStep step;
   step.before = SettingsOf(work_);
   if (auto change =
-          CompareDrawn(editor, kActualSizeView, work_.view, viewPixels_, ArrayChange::kView)) {
+          CompareDrawn(work.screen, kActualSizeView, work_.view, viewPixels_, ArrayChange::kView)) {
     step.arrays.push_back(std::move(*change));
   }
-  const int shown = editor.CurrentPage;
+  const int shown = work.currentPage;
   const int wasShown = work_.currentPage;
   IntArray empty;
   for (int page = 1; page <= 6; ++page) {
@@ -217,32 +215,32 @@ std::optional<WorkStep> NotedWork::Update(Editor& editor) {
     std::optional<ArrayChange> change;
     if (page == shown && page == wasShown) {
       // The storage area showed this page at the mark too, so only what was drawn can differ.
-      change = CompareDrawn(editor, kStorageArea, noted, areaPixels_, page);
+      change = CompareDrawn(work.screen, kStorageArea, noted, areaPixels_, page);
     } else if (page == shown) {
       // The area came into view since, whole, drawn or not, so it is read whole.
       scratch_.Redim(kPageArraySize);
-      const bool read = editor.screen.GetImage(kStorageArea, scratch_);
+      const bool read = work.screen.GetImage(kStorageArea, scratch_);
       assert(read && "the storage area lies on the screen, outside any viewport");
       (void)read;
       change = CompareWhole(noted, scratch_, page);
-      ReadPixels(editor.screen, kStorageArea, areaPixels_);
-    } else if (page == wasShown || editor.FramePage[k].Revision() != pageRevisions_[k]) {
-      change = CompareWhole(noted, PagePictureOf(editor, page, empty), page);
+      ReadPixels(work.screen, kStorageArea, areaPixels_);
+    } else if (page == wasShown || work.pages[k].Revision() != pageRevisions_[k]) {
+      change = CompareWhole(noted, PagePictureOf(work, page, empty), page);
     }
     if (change) step.arrays.push_back(std::move(*change));
   }
-  if (work_.patterns != editor.UserPatterns) {
+  if (work_.patterns != work.patterns) {
     step.patternsBefore.assign(work_.patterns.begin(), work_.patterns.end());
-    step.patternsAfter.assign(editor.UserPatterns.begin(), editor.UserPatterns.end());
-    work_.patterns = editor.UserPatterns;
+    step.patternsAfter.assign(work.patterns.begin(), work.patterns.end());
+    work_.patterns = work.patterns;
   }
   work_.currentPage = shown;
-  work_.frameWidth = editor.FrameWidth;
-  work_.frameHeight = editor.FrameHeight;
-  work_.palette = editor.PaletteArray;
-  work_.programColorsInverted = editor.ProgramColorsInverted;
+  work_.frameWidth = work.frameWidth;
+  work_.frameHeight = work.frameHeight;
+  work_.palette = work.palette;
+  work_.programColorsInverted = work.programColorsInverted;
   step.after = SettingsOf(work_);
-  Mark(editor);
+  Mark(work);
 
   WorkSettings turned = step.before;
   turned.currentPage = step.after.currentPage;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/ByteRuns.h"
-#include "core/FrameStore.h"
 #include "core/ScreenRegions.h"
 
 namespace sw {

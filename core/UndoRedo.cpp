@@ -106,13 +106,23 @@ void PutStepSide(Editor& editor, const WorkStep& step, StepSide side) {
 
 }  // namespace
 
+WorkInView WorkOf(Editor& editor) {
+  return {
+      editor.screen,      editor.FramePage,    editor.CurrentPage,           editor.FrameWidth,
+      editor.FrameHeight, editor.PaletteArray, editor.ProgramColorsInverted, editor.UserPatterns};
+}
+
+WorkSnapshot TakeWorkSnapshot(Editor& editor) {
+  return TakeWorkSnapshot(WorkOf(editor));
+}
+
 void BeginStep(Editor& editor) {
-  editor.ChangeHistory.Noted().Update(editor);
+  editor.ChangeHistory.Noted().Update(WorkOf(editor));
 }
 
 void KeepChange(Editor& editor) {
   if (editor.QuitRequested) return;
-  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(editor)) {
+  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(WorkOf(editor))) {
     editor.ChangeHistory.Add(std::move(*step));
   }
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "core/Editor.h"
+#include "core/NotedWork.h"
+#include "core/WorkSnapshot.h"
 
 namespace sw {
 
 // The keys that undo and redo, as a DOS keyboard gives Ctrl+Z and Ctrl+Y.
 inline constexpr char kUndoKey = 26;
 inline constexpr char kRedoKey = 25;
+
+// The parts of the editor that make up the work, as noting it reads them.
+WorkInView WorkOf(Editor& editor);
+// The whole work as the editor holds it now.
+WorkSnapshot TakeWorkSnapshot(Editor& editor);
 
 // Notes the work before a command, so that what the command changes can be told afterwards. What
 // changed since the last noting (an undo, a page turned) is taken in without becoming a step.
