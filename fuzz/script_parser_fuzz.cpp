@@ -12,30 +12,18 @@ using namespace sw;
 
 namespace {
 
-std::size_t ArgumentsOf(ScriptOp op) {
-  switch (op) {
-    case ScriptOp::Click:
-      return 4;
-    case ScriptOp::Drag:
-      return 5;
-    case ScriptOp::ExpectPixel:
-    case ScriptOp::PrintText:
-      return 3;
-    case ScriptOp::ExpectText:
-    case ScriptOp::ExpectPalette:
-      return 2;
-    case ScriptOp::Wait:
-    case ScriptOp::ExpectFile:
-    case ScriptOp::ExpectBytes:
-    case ScriptOp::ExpectBeeps:
-    case ScriptOp::FreeBytes:
-    case ScriptOp::Set:
-      return 1;
-    case ScriptOp::ExpectMagnified:
-      return 7;
-    default:
-      return 0;
+// The numbers each verb's commands carry, as the driver and the checks read them.
+std::size_t ArgumentsOf(std::string_view verb) {
+  if (verb == "click" || verb == "clicks") return 4;
+  if (verb == "drag") return 5;
+  if (verb == "expect-pixel" || verb == "print-text") return 3;
+  if (verb == "expect-text" || verb == "expect-palette") return 2;
+  if (verb == "wait" || verb == "expect-file" || verb == "expect-bytes" || verb == "expect-beeps" ||
+      verb == "free-bytes" || verb == "set") {
+    return 1;
   }
+  if (verb == "expect-magnified") return 7;
+  return 0;
 }
 
 // A path the parser lets through is relative and never climbs out of drive C.
@@ -60,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   for (const ScriptCommand& command : *commands) {
-    if (command.args.size() != ArgumentsOf(command.op) || command.line < 1) std::abort();
-    if (command.op == ScriptOp::Key && command.key.empty()) std::abort();
+    if (command.args.size() != ArgumentsOf(VerbName(command)) || command.line < 1) std::abort();
+    if (KindOf(command) == ScriptKind::Key && command.key.empty()) std::abort();
     if (!command.path.empty() && !StaysOnDrive(command.path)) std::abort();
   }
   return 0;

@@ -59,7 +59,7 @@ HeadlessDriver::HeadlessDriver(std::vector<ScriptCommand> script, std::string sc
       start_(kStartOfRun) {}
 
 bool HeadlessDriver::RunOpeningSetUp() {
-  while (!finished_ && next_ < script_.size() && IsSetUp(script_[next_].op)) {
+  while (!finished_ && next_ < script_.size() && IsSetUp(script_[next_])) {
     const ScriptCommand& command = script_[next_++];
     Report(command, RunScriptCommand(command, {screen_, disk_, places_, beeps_, nullptr}));
   }
@@ -76,7 +76,8 @@ int HeadlessDriver::EditorEnded() {
   // The editor's hooks may be gone with it, so `set` is skipped like input.
   while (!finished_ && next_ < script_.size()) {
     const ScriptCommand& command = script_[next_++];
-    if (IsInput(command.op) || command.op == ScriptOp::Wait || command.op == ScriptOp::Set) {
+    const ScriptKind kind = KindOf(command);
+    if (IsInput(command) || kind == ScriptKind::Wait || kind == ScriptKind::Hook) {
       std::fprintf(stderr, "%s:%d: the editor had ended; skipped: %s\n", scriptName_.c_str(),
                    command.line, command.source.c_str());
       continue;
@@ -160,17 +161,18 @@ void HeadlessDriver::Step() {
       break;
     }
     const ScriptCommand& command = script_[next_];
-    if (command.op == ScriptOp::Key) {
+    const ScriptKind kind = KindOf(command);
+    if (kind == ScriptKind::Key) {
       pending_ = Pending{};
       pending_->key = command.key;
-    } else if (command.op == ScriptOp::Click) {
+    } else if (kind == ScriptKind::Click) {
       const auto& a = command.args;
       pending_ = Pending{};
       pending_->button = static_cast<int>(a[3]);
       pending_->presses = static_cast<int>(a[0]);
       pending_->x = static_cast<int>(a[1]);
       pending_->y = static_cast<int>(a[2]);
-    } else if (command.op == ScriptOp::Drag) {
+    } else if (kind == ScriptKind::Drag) {
       const auto& a = command.args;
       const int x1 = static_cast<int>(a[0]), y1 = static_cast<int>(a[1]);
       pending_ = Pending{};
@@ -179,7 +181,7 @@ void HeadlessDriver::Step() {
       pending_->x = x1;
       pending_->y = y1;
       pending_->path = LinePixels(x1, y1, static_cast<int>(a[2]), static_cast<int>(a[3]));
-    } else if (command.op == ScriptOp::Wait) {
+    } else if (kind == ScriptKind::Wait) {
       waitUntil_ = elapsed_ + command.args[0];
     } else {
       if (idlePolls_ < 2) break;
@@ -188,7 +190,7 @@ void HeadlessDriver::Step() {
                                                  services_ ? services_->hooks : nullptr}));
       // A changed state shows fully only after the editor has run with it, so what follows a
       // `set` waits for the editor to settle again.
-      if (command.op == ScriptOp::Set) idlePolls_ = 0;
+      if (kind == ScriptKind::Hook) idlePolls_ = 0;
       continue;
     }
     ++next_;

@@ -373,72 +373,75 @@ void ParseSet(const VerbLine& in, ScriptCommand command, std::vector<ScriptComma
   Add(out, std::move(command));
 }
 
-// How the driver treats a verb's commands: input is handed to the editor one at a time; set-up
-// commands at the top of a script run before the editor starts; every other command waits until
-// the editor has settled.
-enum class VerbKind { Input, Wait, SetUp, Check };
-
 // A verb that takes any number of arguments counts them itself.
 constexpr int kAnyCount = -1;
 
-// The script language: one row per verb, its name, how many arguments it takes, the command it
-// makes and how that runs. A new verb is a row here, a ScriptOp and its parser and action.
+}  // namespace
+
+// The script language: one row per verb, its name, how many arguments it takes, how the driver
+// takes its commands, its parser and, for a command that is not input, how it runs. A new verb is
+// a row here with its parser and action. The note above a row says what its commands carry.
 struct ScriptVerb {
   std::string_view name;
   int least;
   int most;
-  ScriptOp op;
-  VerbKind kind;
+  ScriptKind kind;
   ParseVerb parse;
   RunVerb run;
 };
 
-constexpr ScriptVerb kVerbs[] = {
-    {"key", 1, 1, ScriptOp::Key, VerbKind::Input, ParseKey, nullptr},
-    {"type", kAnyCount, kAnyCount, ScriptOp::Key, VerbKind::Input, ParseType, nullptr},
-    {"click", 2, 3, ScriptOp::Click, VerbKind::Input, ParseClick, nullptr},
-    {"clicks", 3, 4, ScriptOp::Click, VerbKind::Input, ParseClicks, nullptr},
-    {"drag", 4, 5, ScriptOp::Drag, VerbKind::Input, ParseDrag, nullptr},
-    {"wait", 1, 1, ScriptOp::Wait, VerbKind::Wait, ParseWait, nullptr},
-    {"snap", 1, 1, ScriptOp::Snap, VerbKind::Check, ParsePath, RunSnap},
-    {"dump", 1, 1, ScriptOp::Dump, VerbKind::Check, ParsePath, RunDump},
-    {"expect-same-dump", 2, 2, ScriptOp::ExpectSameDump, VerbKind::Check, ParseTwoDumps,
-     RunExpectSameDump},
-    {"expect-different-dump", 2, 2, ScriptOp::ExpectDifferentDump, VerbKind::Check, ParseTwoDumps,
-     RunExpectDifferentDump},
-    {"expect-text", kAnyCount, kAnyCount, ScriptOp::ExpectText, VerbKind::Check, ParseExpectText,
-     RunExpectText},
-    {"expect-pixel", 3, 3, ScriptOp::ExpectPixel, VerbKind::Check, ParseExpectPixel,
-     RunExpectPixel},
-    {"expect-palette", 2, 2, ScriptOp::ExpectPalette, VerbKind::Check, ParseExpectPalette,
-     RunExpectPalette},
-    {"expect-file", 2, 2, ScriptOp::ExpectFile, VerbKind::Check, ParseExpectFile, RunExpectFile},
-    {"expect-no-file", 1, 1, ScriptOp::ExpectNoFile, VerbKind::Check, ParsePath, RunExpectNoFile},
-    {"expect-bytes", kAnyCount, kAnyCount, ScriptOp::ExpectBytes, VerbKind::Check, ParseExpectBytes,
-     RunExpectBytes},
-    {"expect-beeps", 1, 1, ScriptOp::ExpectBeeps, VerbKind::Check, ParseExpectBeeps,
-     RunExpectBeeps},
-    {"expect-magnified", 7, 7, ScriptOp::ExpectMagnified, VerbKind::Check, ParseExpectMagnified,
-     RunExpectMagnified},
-    {"expect-screen", 1, 1, ScriptOp::ExpectScreen, VerbKind::Check, ParseExpectScreen,
-     RunExpectScreen},
-    {"print-text", 3, 3, ScriptOp::PrintText, VerbKind::Check, ParsePrintText, RunPrintText},
-    {"write-file", kAnyCount, kAnyCount, ScriptOp::WriteFile, VerbKind::SetUp, ParseWriteFile,
-     RunWriteFile},
-    {"copy-data", 1, 2, ScriptOp::CopyData, VerbKind::SetUp, ParseCopyData, RunCopyData},
-    {"make-dir", 1, 1, ScriptOp::MakeDir, VerbKind::SetUp, ParsePath, RunMakeDir},
-    {"remove", 1, 1, ScriptOp::Remove, VerbKind::SetUp, ParsePath, RunRemove},
-    {"free-bytes", 2, 2, ScriptOp::FreeBytes, VerbKind::SetUp, ParseFreeBytes, RunFreeBytes},
-    {"set", 2, 2, ScriptOp::Set, VerbKind::Check, ParseSet, RunSet},
-};
+namespace {
 
-// The row of a command's op: the first, for the ops two verbs share.
-const ScriptVerb& VerbOf(ScriptOp op) {
-  for (const ScriptVerb& verb : kVerbs)
-    if (verb.op == op) return verb;
-  assert(false && "every op has its verb");
-  return kVerbs[0];
-}
+constexpr ScriptVerb kVerbs[] = {
+    // key, type: `key` is what ReadKey gives
+    {"key", 1, 1, ScriptKind::Key, ParseKey, nullptr},
+    {"type", kAnyCount, kAnyCount, ScriptKind::Key, ParseType, nullptr},
+    // click, clicks: args = count, x, y, button (0 left, 1 right)
+    {"click", 2, 3, ScriptKind::Click, ParseClick, nullptr},
+    {"clicks", 3, 4, ScriptKind::Click, ParseClicks, nullptr},
+    // args = x1, y1, x2, y2, button
+    {"drag", 4, 5, ScriptKind::Drag, ParseDrag, nullptr},
+    // args = virtual microseconds
+    {"wait", 1, 1, ScriptKind::Wait, ParseWait, nullptr},
+    // path = the PNG file
+    {"snap", 1, 1, ScriptKind::Check, ParsePath, RunSnap},
+    // path = the dump file
+    {"dump", 1, 1, ScriptKind::Check, ParsePath, RunDump},
+    // expect-same-dump, expect-different-dump: path and text = two dump files
+    {"expect-same-dump", 2, 2, ScriptKind::Check, ParseTwoDumps, RunExpectSameDump},
+    {"expect-different-dump", 2, 2, ScriptKind::Check, ParseTwoDumps, RunExpectDifferentDump},
+    // args = row, col; text = the UTF-8 text
+    {"expect-text", kAnyCount, kAnyCount, ScriptKind::Check, ParseExpectText, RunExpectText},
+    // args = x, y, attribute
+    {"expect-pixel", 3, 3, ScriptKind::Check, ParseExpectPixel, RunExpectPixel},
+    // args = attribute, colour
+    {"expect-palette", 2, 2, ScriptKind::Check, ParseExpectPalette, RunExpectPalette},
+    // path on drive C; args = size
+    {"expect-file", 2, 2, ScriptKind::Check, ParseExpectFile, RunExpectFile},
+    // path on drive C
+    {"expect-no-file", 1, 1, ScriptKind::Check, ParsePath, RunExpectNoFile},
+    // path on drive C; args = offset; bytes
+    {"expect-bytes", kAnyCount, kAnyCount, ScriptKind::Check, ParseExpectBytes, RunExpectBytes},
+    // args = count
+    {"expect-beeps", 1, 1, ScriptKind::Check, ParseExpectBeeps, RunExpectBeeps},
+    // args = sx, sy, w, h, dx, dy, scale
+    {"expect-magnified", 7, 7, ScriptKind::Check, ParseExpectMagnified, RunExpectMagnified},
+    // path = the picture, in the script's folder
+    {"expect-screen", 1, 1, ScriptKind::Check, ParseExpectScreen, RunExpectScreen},
+    // args = row, col, length
+    {"print-text", 3, 3, ScriptKind::Check, ParsePrintText, RunPrintText},
+    // path on drive C; bytes
+    {"write-file", kAnyCount, kAnyCount, ScriptKind::SetUp, ParseWriteFile, RunWriteFile},
+    // text = the data file's name; path = where it goes on drive C
+    {"copy-data", 1, 2, ScriptKind::SetUp, ParseCopyData, RunCopyData},
+    // make-dir, remove: path on drive C
+    {"make-dir", 1, 1, ScriptKind::SetUp, ParsePath, RunMakeDir},
+    {"remove", 1, 1, ScriptKind::SetUp, ParsePath, RunRemove},
+    // text = the drive letter; args = bytes
+    {"free-bytes", 2, 2, ScriptKind::SetUp, ParseFreeBytes, RunFreeBytes},
+    // text = the state's name; args = value
+    {"set", 2, 2, ScriptKind::Hook, ParseSet, RunSet},
+};
 
 void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptCommand>& out) {
   VerbLine in{line, Words(line)};
@@ -447,7 +450,7 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
     if (verb.name != name) continue;
     if (verb.least != kAnyCount)
       Count(in.words, static_cast<std::size_t>(verb.least), static_cast<std::size_t>(verb.most));
-    command.op = verb.op;
+    command.verb = &verb;
     verb.parse(in, std::move(command), out);
     return;
   }
@@ -481,16 +484,27 @@ bool ParseScriptLine(std::string_view line, int number, std::vector<ScriptComman
 
 }  // namespace
 
-bool IsSetUp(ScriptOp op) {
-  return VerbOf(op).kind == VerbKind::SetUp;
+ScriptKind KindOf(const ScriptCommand& command) {
+  assert(command.verb != nullptr && "every command comes from its verb's row");
+  return command.verb->kind;
 }
 
-bool IsInput(ScriptOp op) {
-  return VerbOf(op).kind == VerbKind::Input;
+std::string_view VerbName(const ScriptCommand& command) {
+  assert(command.verb != nullptr && "every command comes from its verb's row");
+  return command.verb->name;
+}
+
+bool IsSetUp(const ScriptCommand& command) {
+  return KindOf(command) == ScriptKind::SetUp;
+}
+
+bool IsInput(const ScriptCommand& command) {
+  const ScriptKind kind = KindOf(command);
+  return kind == ScriptKind::Key || kind == ScriptKind::Click || kind == ScriptKind::Drag;
 }
 
 ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext& context) {
-  const RunVerb run = VerbOf(command.op).run;
+  const RunVerb run = command.verb == nullptr ? nullptr : command.verb->run;
   if (run == nullptr) return {ScriptOutcome::ScriptError, "input is not run as a command"};
   return run(command, context);
 }

@@ -10,12 +10,16 @@
 
 namespace sw {
 
+// How the driver takes the command, from its verb's row.
+ScriptKind KindOf(const ScriptCommand& command);
+// The verb the command was written with, as the script spells it ("type" for each of its keys).
+std::string_view VerbName(const ScriptCommand& command);
 // Set-up commands change the files before or while the editor runs; at the top of a script they
 // run before the editor starts.
-bool IsSetUp(ScriptOp op);
+bool IsSetUp(const ScriptCommand& command);
 // Input commands are handed to the editor one at a time. Apart from them and `wait`, every
 // command that is not an opening set-up command waits until the editor has settled.
-bool IsInput(ScriptOp op);
+bool IsInput(const ScriptCommand& command);
 
 // Runs one command that is not input: a check, a snap or dump, a print-text, a set-up command.
 ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext& context);

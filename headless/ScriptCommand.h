@@ -6,37 +6,19 @@
 
 namespace sw {
 
-// What one line of a headless script does. The numbers each command carries are in `args`, in
-// the order noted here.
-enum class ScriptOp {
-  Key,                  // key, type: `key` is what ReadKey gives
-  Click,                // click, clicks: args = count, x, y, button (0 left, 1 right)
-  Drag,                 // args = x1, y1, x2, y2, button
-  Wait,                 // args = virtual microseconds
-  Snap,                 // path = the PNG file
-  Dump,                 // path = the dump file
-  ExpectText,           // args = row, col; text = the UTF-8 text
-  ExpectPixel,          // args = x, y, attribute
-  ExpectPalette,        // args = attribute, colour
-  ExpectFile,           // path on drive C; args = size
-  ExpectNoFile,         // path on drive C
-  ExpectBytes,          // path on drive C; args = offset; bytes
-  ExpectBeeps,          // args = count
-  ExpectMagnified,      // args = sx, sy, w, h, dx, dy, scale
-  ExpectScreen,         // path = the picture, in the script's folder
-  PrintText,            // args = row, col, length
-  ExpectSameDump,       // path and text = two dump files
-  ExpectDifferentDump,  // the same
-  WriteFile,            // path on drive C; bytes
-  CopyData,             // text = the data file's name; path = where it goes on drive C
-  MakeDir,              // path on drive C
-  Remove,               // path on drive C
-  FreeBytes,            // text = the drive letter; args = bytes
-  Set,                  // text = the state's name; args = value
-};
+// How the driver takes a command. Key, click and drag commands are input, handed to the editor one
+// at a time; a wait lets virtual time pass; set-up commands change the files, and at the top of a
+// script run before the editor starts; checks wait until the editor has settled; a hook command
+// changes the editor's state through its hooks and, like input, is skipped once the editor ended.
+enum class ScriptKind { Key, Click, Drag, Wait, SetUp, Check, Hook };
 
+// One verb of the script language, a row of its table in headless/Script.cpp.
+struct ScriptVerb;
+
+// What one line of a headless script does; its verb's row says how it is taken and run. The
+// numbers each command carries are in `args`, in the order its verb's parser notes.
 struct ScriptCommand {
-  ScriptOp op = ScriptOp::Key;
+  const ScriptVerb* verb = nullptr;
   int line = 0;        // from 1
   std::string source;  // the line as written, for messages
   std::string key;

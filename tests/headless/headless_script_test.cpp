@@ -124,7 +124,8 @@ TEST(HeadlessScript, NamedKeysGiveWhatReadKeyGives) {
   for (const auto& [name, key] : cases) {
     const auto commands = Parse(std::string("key ") + name);
     ASSERT_EQ(commands.size(), 1u) << name;
-    EXPECT_EQ(commands[0].op, ScriptOp::Key);
+    EXPECT_EQ(KindOf(commands[0]), ScriptKind::Key);
+    EXPECT_EQ(VerbName(commands[0]), "key");
     EXPECT_EQ(commands[0].key, key) << name;
   }
 }
@@ -133,7 +134,8 @@ TEST(HeadlessScript, TypeGivesEveryCharacterOfTheRestOfTheLine) {
   const auto commands = Parse("type  a b \r\n");
   std::string keys;
   for (const auto& command : commands) {
-    EXPECT_EQ(command.op, ScriptOp::Key);
+    EXPECT_EQ(KindOf(command), ScriptKind::Key);
+    EXPECT_EQ(VerbName(command), "type");
     EXPECT_EQ(command.line, 1);
     keys += command.key;
   }
@@ -235,11 +237,12 @@ TEST(HeadlessScript, ReadsArguments) {
       "expect-bytes sub\\A.SW 0x10 FD00 01\n"
       "free-bytes d: 779\n");
   ASSERT_EQ(commands.size(), 7u);
-  EXPECT_EQ(commands[0].op, ScriptOp::Click);
+  EXPECT_EQ(KindOf(commands[0]), ScriptKind::Click);
+  EXPECT_EQ(VerbName(commands[0]), "clicks");
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[0].args, (std::vector<long long>{3, 100, 200, 1}));
   EXPECT_EQ(commands[1].args, (std::vector<long long>{1, 5, 6, 0}));
-  EXPECT_EQ(commands[2].op, ScriptOp::Drag);
+  EXPECT_EQ(KindOf(commands[2]), ScriptKind::Drag);
   EXPECT_EQ(commands[2].args, (std::vector<long long>{7, 8, 9, 10, 1}));
   EXPECT_EQ(commands[3].args, (std::vector<long long>{250000}));
   EXPECT_EQ(commands[4].text, "\xE2\x95\x94\"Dot\" mode");
