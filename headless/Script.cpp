@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "screen/Font.h"
@@ -116,6 +117,19 @@ long long Integer(std::string_view word, long long low, long long high, std::str
   return value;
 }
 
+// A number in the plain decimal form (digits, a point, an exponent), as floating-point
+// std::from_chars reads it; that one is missing from the browser build's library, so strtod reads
+// it here, with the forms only strtod knows (a sign in front, hexadecimal) turned away first.
+std::optional<double> Decimal(std::string_view word) {
+  if (word.empty() || word.front() == '+' || word.find_first_of("xX") != std::string_view::npos)
+    return std::nullopt;
+  const std::string text(word);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::vector<uint8_t> HexBytes(const std::vector<std::string_view>& words, std::size_t first) {
   std::vector<uint8_t> bytes;
   for (std::size_t i = first; i < words.size(); ++i) {
@@ -210,12 +224,8 @@ void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptC
                                 Button(words, 5)};
   } else if (verb == "wait") {
     Count(words, 1, 1);
-    double seconds = -1;
-    const auto [end, error] =
-        std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
-    if (error != std::errc() || end != words[1].data() + words[1].size() || !(seconds >= 0) ||
-        seconds > 86400)
-      throw Failure{"the wait is 0 to 86400 seconds"};
+    const double seconds = Decimal(words[1]).value_or(-1);
+    if (!(seconds >= 0) || seconds > 86400) throw Failure{"the wait is 0 to 86400 seconds"};
     add(ScriptOp::Wait).args = {std::llround(seconds * 1e6)};
   } else if (verb == "snap" || verb == "dump") {
     Count(words, 1, 1);

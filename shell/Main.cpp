@@ -4,7 +4,9 @@
 #include "headless/Headless.h"
 #include "platform/Options.h"
 #include "shell/Startup.h"
+#ifndef SPRITEWERK_NO_WINDOW
 #include "window/SdlWindow.h"
+#endif
 
 int main(int argc, char** argv) {
   std::string error;
@@ -23,6 +25,15 @@ int main(int argc, char** argv) {
   }
   const std::string dataFolder = sw::FindDataFolder(*options, argv[0]);
   const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
+#ifdef SPRITEWERK_NO_WINDOW
+  // The browser build runs this program under node, where there is no window.
+  if (!options->headless) {
+    std::fputs("spritewerk: this build has no window; use --headless --script FILE\n", stderr);
+    return 2;
+  }
+  return sw::RunHeadless(*options, dataFolder, editor);
+#else
   return options->headless ? sw::RunHeadless(*options, dataFolder, editor)
                            : sw::RunWindow(*options, dataFolder, editor);
+#endif
 }
