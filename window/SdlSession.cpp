@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/HostClock.h"
 #include "window/ScreenShot.h"
-#include "window/SdlClock.h"
 #include "window/SdlKeys.h"
 
 namespace sw {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/HostClock.h"
 #include "platform/Input.h"
 #include "screen/Screen.h"
-#include "window/SdlClock.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
 #include "window/SdlWindow.h"
