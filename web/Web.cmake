@@ -28,10 +28,34 @@ function(spritewerk_node_program target)
     -sENVIRONMENT=node)
 endfunction()
 
+# The page: the editor on the page's platform (web/), its blocking waits compiled with
+# asynchronous unwinding so that each rest of the clock lets the browser run, the start-up data
+# files built in and drive C kept in IndexedDB. It goes to site/ with its page, ready for any
+# static web server.
+function(spritewerk_page)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  add_executable(spritewerk_page web/Main.cpp)
+  target_link_libraries(spritewerk_page PRIVATE spritewerk_shell spritewerk_web)
+  set_target_properties(spritewerk_page PROPERTIES OUTPUT_NAME spritewerk
+    RUNTIME_OUTPUT_DIRECTORY ${site})
+  set(embedded)
+  foreach(file SWTITLE1.SW SWTITLE2.SW SWPATS.SW USERPATS.PAT)
+    list(APPEND embedded "SHELL:--embed-file ${SPRITEWERK_DATA_OUTPUT}/${file}@/data/${file}")
+  endforeach()
+  target_link_options(spritewerk_page PRIVATE -sENVIRONMENT=web -sASYNCIFY
+    -sASYNCIFY_STACK_SIZE=1048576 -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js" ${embedded})
+  set_property(TARGET spritewerk_page APPEND PROPERTY LINK_DEPENDS
+    ${CMAKE_SOURCE_DIR}/web/page.js)
+  add_dependencies(spritewerk_page spritewerk_data)
+  add_custom_command(TARGET spritewerk_page POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html)
+endfunction()
+
 function(spritewerk_web_targets)
   foreach(program spritewerk spritewerk-convert spritewerk_make_data_files
       spritewerk_make_font_tables spritewerk_make_icons)
     spritewerk_node_program(${program})
   endforeach()
+  spritewerk_page()
   add_subdirectory(${CMAKE_SOURCE_DIR}/web/tests ${CMAKE_BINARY_DIR}/web-tests)
 endfunction()

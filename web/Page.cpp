@@ -1,0 +1,23 @@
+#include "web/Page.h"
+
+#include "disk/DosDisk.h"
+#include "screen/Screen.h"
+#include "web/PageBridge.h"
+#include "web/PageDisk.h"
+#include "web/PageSpeaker.h"
+
+namespace sw {
+
+int RunPage(const EditorEntry& editor, PageStats* stats) {
+  Screen screen;
+  DosDisk dos({{'C', kPageDriveC}}, 'C', kPageDataFolder);
+  PageDisk disk(dos);
+  PageSpeaker speaker;
+  PageSession session(screen, stats);
+  Services services{screen, session, session, session, speaker, disk};
+  const int status = editor(services);
+  EditorEnded(status);
+  return status;
+}
+
+}  // namespace sw

@@ -1,0 +1,207 @@
+#include "web/PageSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "png/Png.h"
+#include "screen/ScreenAsSeen.h"
+#include "web/PageKeys.h"
+
+namespace sw {
+
+namespace {
+
+// As in the window: keys pressed while the editor is busy wait here, a held key's repeats only
+// into an empty queue.
+constexpr std::size_t kKeyQueueLength = 256;
+// A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
+// waiting loop, and rests.
+constexpr double kBusyPollGap = 0.002;
+constexpr double kLongestKeyWait = 0.008;
+// The browser shows nothing and delivers no event while the editor runs, so a loop that polls
+// only the mouse, or works for long, still lets it run this often.
+constexpr double kLongestRun = 0.010;
+constexpr double kRefreshInterval = 1.0 / 60;
+
+}  // namespace
+
+PageSession::PageSession(Screen& screen, PageStats* stats)
+    : screen_(screen),
+      stats_(stats),
+      picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4, 255) {}
+
+std::string PageSession::ReadKey() {
+  Pump();
+  const double now = SteadySeconds();
+  if (keys_.empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
+    Rest(kLongestKeyWait);
+  }
+  if (keys_.empty()) {
+    lastEmptyRead_ = SteadySeconds();
+    return {};
+  }
+  lastEmptyRead_ = -1;
+  std::string key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool PageSession::Reset() {
+  pointerCounter_ = -1;
+  buttons_ = {};
+  Pump();
+  return true;
+}
+
+void PageSession::ShowPointer() {
+  if (pointerCounter_ < 0) ++pointerCounter_;
+  if (pointerCounter_ == 0) shownSincePresent_ = true;
+}
+
+void PageSession::HidePointer() {
+  --pointerCounter_;
+}
+
+ButtonPress PageSession::QueryButton(int button) {
+  Pump();
+  if (button < 0 || button > 1) return {};
+  Button& state = buttons_[static_cast<std::size_t>(button)];
+  ButtonPress press{state.down ? 1 : 0, state.presses, state.lastPress.x, state.lastPress.y};
+  state.presses = 0;
+  return press;
+}
+
+PointerStatus PageSession::QueryPointer() {
+  Pump();
+  if (lastPointerQuery_ >= 0 && SteadySeconds() - lastPointerQuery_ < kBusyPollGap) {
+    Rest(kLongestKeyWait);
+  }
+  lastPointerQuery_ = SteadySeconds();
+  return {(buttons_[0].down ? 1 : 0) | (buttons_[1].down ? 2 : 0), pointer_.x, pointer_.y};
+}
+
+double PageSession::ClockSeconds() {
+  Pump();
+  double now = LocalSecondsSinceMidnight();
+  long long tick = TickAt(now);
+  if (pacer_.ShouldRest(tick)) {
+    Rest(TickStart(tick + 1) - now);
+    now = LocalSecondsSinceMidnight();
+    tick = TickAt(now);
+  }
+  pacer_.Answered(tick);
+  return TickStart(tick);
+}
+
+void PageSession::Pump() {
+  const double now = SteadySeconds();
+  if (lastYield_ < 0 || now - lastYield_ >= kLongestRun) {
+    PresentIfDue(now);
+    YieldToPage(0);
+    lastYield_ = SteadySeconds();
+    if (stats_ != nullptr) ++stats_->yields;
+  }
+  for (PageEvent event = NextPageEvent(); event.kind != PageEvent::None; event = NextPageEvent())
+    Handle(event);
+  PresentIfDue(SteadySeconds());
+}
+
+void PageSession::Rest(double seconds) {
+  // A presentation that is due is made before the rest, so the picture is never older than one
+  // refresh while the editor waits.
+  PresentIfDue(SteadySeconds());
+  const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
+  YieldToPage(milliseconds);
+  lastYield_ = SteadySeconds();
+  if (stats_ != nullptr) ++stats_->yields;
+  Pump();
+}
+
+void PageSession::PresentIfDue(double now) {
+  const bool pointerVisible = shownSincePresent_ || pointerCounter_ == 0;
+  const bool pointerStale =
+      pointerVisible != pointerShown_ || (pointerVisible && !(pointer_ == pointerShownAt_));
+  bool paletteChanged = !shownOnce_;
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    paletteChanged |=
+        screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)];
+  }
+  const bool screenStale = paletteChanged || !screen_.Drawn().Empty();
+  if (now - lastPresent_ < kRefreshInterval || !(screenStale || pointerStale)) return;
+  if (screenStale) {
+    const std::vector<uint32_t> seen = ScreenAsSeen(screen_);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      picture_[4 * i] = static_cast<uint8_t>(seen[i] >> 16);
+      picture_[4 * i + 1] = static_cast<uint8_t>(seen[i] >> 8);
+      picture_[4 * i + 2] = static_cast<uint8_t>(seen[i]);
+    }
+    ShowPicture(picture_);
+    screen_.ForgetDrawn();
+    for (int attribute = 0; attribute < 16; ++attribute) {
+      shownPalette_[static_cast<std::size_t>(attribute)] = screen_.PaletteEntry(attribute);
+    }
+    shownOnce_ = true;
+    if (stats_ != nullptr) ++stats_->presentedFrames;
+  }
+  if (pointerStale) {
+    ShowPagePointer(pointerVisible, pointer_.x, pointer_.y);
+    pointerShown_ = pointerVisible;
+    pointerShownAt_ = pointer_;
+  }
+  lastPresent_ = now;
+  // A pointer shown at any moment since the last frame appears in the next one, so it does not
+  // flicker while the editor hides it to draw.
+  shownSincePresent_ = pointerCounter_ == 0;
+}
+
+void PageSession::Handle(const PageEvent& event) {
+  switch (event.kind) {
+    case PageEvent::Key: {
+      // F12 is the page's own key, which no command of the editor uses: the screen shot.
+      if (event.key == "F12") {
+        if (!event.repeat) SaveScreenShot();
+        return;
+      }
+      const std::string dos = DosKeyForPage(event.key, event.ctrl, event.shift, event.alt);
+      if (!dos.empty()) Queue(dos, event.repeat);
+      break;
+    }
+    case PageEvent::Move:
+      pointer_ = {event.x, event.y};
+      break;
+    case PageEvent::ButtonDown:
+    case PageEvent::ButtonUp: {
+      pointer_ = {event.x, event.y};
+      if (event.button < 0 || event.button > 1) break;
+      Button& button = buttons_[static_cast<std::size_t>(event.button)];
+      button.down = event.kind == PageEvent::ButtonDown;
+      if (button.down) {
+        ++button.presses;
+        button.lastPress = pointer_;
+      }
+      break;
+    }
+    case PageEvent::None:
+      break;
+  }
+}
+
+void PageSession::Queue(const std::string& key, bool repeated) {
+  if (repeated && !keys_.empty()) return;
+  if (keys_.size() < kKeyQueueLength) keys_.push_back(key);
+}
+
+void PageSession::SaveScreenShot() {
+  auto png = EncodePng(RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)});
+  if (!png) {
+    std::fprintf(stderr, "spritewerk: no screenshot: %s\n", png.Why().c_str());
+    return;
+  }
+  char name[16];
+  screenShots_ = screenShots_ % 99 + 1;
+  std::snprintf(name, sizeof name, "SWSHOT%02d.PNG", screenShots_);
+  OfferDownload(name, *png);
+}
+
+}  // namespace sw

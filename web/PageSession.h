@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/HostClock.h"
+#include "platform/Input.h"
+#include "screen/Screen.h"
+#include "web/PageBridge.h"
+
+namespace sw {
+
+// What a page run has done so far (for measurements).
+struct PageStats {
+  long presentedFrames = 0;  // pictures sent to the canvas
+  long yields = 0;           // times the editor let the browser run
+};
+
+// The page's side of the editor's polling. The browser delivers its events, and shows what was
+// drawn, only while the editor lets it run; so every keyboard, mouse and clock poll takes the
+// events the page has queued, presents the screen when it changed and a display refresh has
+// passed, and lets the browser run when it has not done so for a while. Polls that come again
+// before anything could have changed rest in the browser instead of spinning, as in the window,
+// so an idle editor costs next to nothing.
+class PageSession final : public Keyboard, public Mouse, public Clock {
+ public:
+  PageSession(Screen& screen, PageStats* stats);
+
+  std::string ReadKey() override;
+  bool Reset() override;
+  void ShowPointer() override;
+  void HidePointer() override;
+  ButtonPress QueryButton(int button) override;
+  PointerStatus QueryPointer() override;
+  double ClockSeconds() override;
+
+ private:
+  struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+  };
+  struct Button {
+    bool down = false;
+    int presses = 0;
+    Point lastPress;
+  };
+
+  void Pump();
+  void Handle(const PageEvent& event);
+  void Queue(const std::string& key, bool repeated);
+  // Rests in the browser for about `seconds`, then takes what came meanwhile.
+  void Rest(double seconds);
+  void PresentIfDue(double now);
+  void SaveScreenShot();
+
+  Screen& screen_;
+  PageStats* stats_;
+  std::vector<uint8_t> picture_;
+  std::array<int, 16> shownPalette_{};
+  bool shownOnce_ = false;
+  double lastPresent_ = -1;
+  double lastYield_ = -1;
+
+  std::deque<std::string> keys_;
+  double lastEmptyRead_ = -1;
+  double lastPointerQuery_ = -1;
+  std::array<Button, 2> buttons_;
+  Point pointer_{kScreenWidth / 2, kScreenHeight / 2};
+  int pointerCounter_ = -1;  // the driver's counter: shown at 0
+  bool shownSincePresent_ = false;
+  bool pointerShown_ = false;
+  Point pointerShownAt_;
+  int screenShots_ = 0;
+
+  TickPacer pacer_;
+};
+
+}  // namespace sw
