@@ -100,7 +100,6 @@ Module.spritewerkPage = (function () {
     }
     input.value = '';
     await keepDrive();
-    listDriveC();
     status(input.files.length === 1 ? 'Opened into drive C.' : 'Opened files into drive C.');
   }
 
@@ -207,6 +206,7 @@ Module.spritewerkPage = (function () {
     return new Promise((resolve) => FS.syncfs(false, (error) => {
       if (error) status('Drive C could not be kept in this browser: ' + error);
       else ++page.keptDrive;
+      listDriveC();
       resolve();
     }));
   }

@@ -1,0 +1,247 @@
+// The page in a real browser: Debian's Chromium, headless, against web/serve.js. Each picture the
+// canvas shows is compared with what the browser build's headless driver shows at the same
+// point of the same input, pixel for pixel.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const {temporaryFolder, startServer, startBrowser, runHeadless, readPng} = require('./support');
+
+const kWidth = 640, kHeight = 350;
+// The actual-size view, where the active frame is (its pixels are the frame).
+const kView = {x: 303, y: 159, width: 48, height: 32};
+// A 16 x 16 frame file, as a user might have it on the computer.
+const kSixteen = Buffer.from('FD000000008400100010008000C000C0008000' + '00'.repeat(112) +
+  '0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000' +
+  '00000000000000000000000000000000000001000000000001', 'hex');
+
+let server, browser, page, downloads;
+
+before(async () => {
+  server = await startServer();
+  browser = await startBrowser(temporaryFolder('profile'));
+  page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 800});
+  downloads = temporaryFolder('downloads');
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+    {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.process.kill();
+});
+
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// The screen canvas as RGB bytes, row by row.
+async function canvasPicture() {
+  const encoded = await page.evaluate(() => {
+    const rgba = document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, 640, 350).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    return btoa(text);
+  });
+  return Buffer.from(encoded, 'base64');
+}
+
+function region(rgb, area) {
+  const rows = [];
+  for (let y = area.y; y < area.y + area.height; ++y) {
+    rows.push(rgb.subarray((y * kWidth + area.x) * 3, (y * kWidth + area.x + area.width) * 3));
+  }
+  return Buffer.concat(rows);
+}
+
+function snapOf(folder, name) {
+  const picture = readPng(fs.readFileSync(path.join(folder, name)));
+  assert.strictEqual(picture.width, kWidth);
+  assert.strictEqual(picture.height, kHeight);
+  return picture.rgb;
+}
+
+async function loadPage() {
+  await page.evaluate(() => document.readyState).catch(() => {});
+  await page.waitForFunction(() => window.Module && Module.spritewerkPage &&
+    Module.spritewerkPage.firstPictureAt !== null, {timeout: 10000});
+}
+
+// The editor takes one key, and the clicks that came with it, in each pass of its main loop
+// (about 0.13 s); input is given a little slower, as a person gives it, so that each lands in a
+// pass of its own, as in a headless run.
+const kInputGap = 200;
+
+// Clicks screen pixel (x, y) of the canvas with the left or right button.
+async function click(x, y, button = 'left') {
+  const box = await (await page.$('#pointer')).boundingBox();
+  await page.mouse.click(box.x + (x + 0.5) * box.width / kWidth,
+    box.y + (y + 0.5) * box.height / kHeight, {button});
+  await pause(kInputGap);
+}
+
+// Keys as the headless scripts name them: a single character, or a key's name.
+async function keys(...names) {
+  for (const name of names) {
+    if (name.length === 1) await page.keyboard.type(name);
+    else await page.keyboard.press(name === 'Space' ? ' ' : name);
+    await pause(kInputGap);
+  }
+}
+
+async function typeText(text) {
+  for (const c of text) await keys(c);
+}
+
+async function waitForDownload(name) {
+  const file = path.join(downloads, name);
+  for (let tries = 0; tries < 100; ++tries) {
+    if (fs.existsSync(file) && !fs.existsSync(file + '.crdownload')) return fs.readFileSync(file);
+    await pause(50);
+  }
+  throw new Error(`no download ${name}`);
+}
+
+async function driveWrites() {
+  return page.evaluate(() => Module.spritewerkPage.keptDrive);
+}
+
+// Whether the canvas shows one of the pictures; it is captured a few times, as the screen moves
+// on between captures (the title's border runs, the cursor blinks).
+async function showsOneOf(pictures) {
+  for (let tries = 0; tries < 5; ++tries) {
+    const shown = await canvasPicture();
+    if (pictures.some((picture) => picture.equals(shown))) return true;
+    await pause(37);
+  }
+  return false;
+}
+
+test('the page loads to the title and then the main screen, as the headless driver shows them',
+  async () => {
+    // The border of the title runs through 11 pictures a quarter of a second each; the main
+    // screen's cursor blinks. Snaps every 0.05 s catch every picture either shows.
+    const every = (count, seconds) => Array.from({length: count}, (_, i) =>
+      `snap s${String(i).padStart(2, '0')}.png\nwait ${seconds}\n`).join('');
+    const title = runHeadless(every(60, 0.05));
+    const main = runHeadless('key Space\n' + every(40, 0.02));
+    const titles = fs.readdirSync(title).filter((n) => n.endsWith('.png')).map((n) => snapOf(title, n));
+    const mains = fs.readdirSync(main).filter((n) => n.endsWith('.png')).map((n) => snapOf(main, n));
+
+    await page.goto(server.address);
+    await loadPage();
+    await pause(300);
+    assert.ok(await showsOneOf(titles), 'the canvas shows the title as the headless driver does');
+    await keys('Space');
+    await pause(500);
+    assert.ok(await showsOneOf(mains), 'the canvas shows the main screen as the headless driver does');
+  });
+
+test('keys and clicks draw in the active frame', async () => {
+  // Dot mode: a click sets a cell in the current colour; > steps the colour; a right click moves
+  // the cursor; a drag paints every cell it passes.
+  const inputs = [['click', 4, 12], ['key', '>'], ['click', 10, 12], ['key', '>'], ['key', '>'],
+    ['click', 40, 60], ['click', 100, 100, 'right'], ['key', '<'], ['click', 160, 30]];
+  const script = 'key Space\n' + inputs.map((input) => input[0] === 'key' ? `key ${input[1]}` :
+    `click ${input[1]} ${input[2]} ${input[3] || 'left'}`).join('\n') + '\nsnap drawn.png\n';
+  const expected = region(snapOf(runHeadless(script), 'drawn.png'), kView);
+  const before = region(await canvasPicture(), kView);
+  for (const input of inputs) {
+    if (input[0] === 'key') await keys(input[1]);
+    else await click(input[1], input[2], input[3]);
+  }
+  await pause(300);
+  const drawn = region(await canvasPicture(), kView);
+  assert.ok(!drawn.equals(before), 'the frame changed');
+  assert.ok(drawn.equals(expected), 'the frame is drawn as the headless driver draws it');
+  // Ctrl+Z takes the four steps back one by one.
+  await page.keyboard.down('Control');
+  for (let step = 0; step < 4; ++step) await keys('z');
+  await page.keyboard.up('Control');
+  await pause(300);
+  assert.ok(region(await canvasPicture(), kView).equals(before), 'Ctrl+Z undid the drawing');
+});
+
+async function loadFirstFile() {
+  await keys('D', '5', 'Y', 'Y', 'Y');
+  await pause(300);
+  await keys('Enter', 'Y');
+  await pause(400);
+}
+
+test('a file opened from the computer lands on drive C and loads', async () => {
+  const file = path.join(temporaryFolder('computer'), 'sixteen.sw');
+  fs.writeFileSync(file, kSixteen);
+  const written = await driveWrites();
+  const input = await page.$('#files');
+  await input.uploadFile(file);
+  await page.waitForFunction((count) => Module.spritewerkPage.keptDrive > count, {}, written);
+  assert.deepStrictEqual(await page.evaluate(() => Module.spritewerkPage.driveFiles()),
+    ['SIXTEEN.SW']);
+
+  const loaded = runHeadless('key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    'snap loaded.png\n', {'SIXTEEN.SW': kSixteen});
+  await loadFirstFile();
+  assert.ok(region(await canvasPicture(), kView).equals(region(snapOf(loaded, 'loaded.png'), kView)),
+    'the frame loaded is the one the headless driver loads from the same file');
+});
+
+// Colour 8 is chosen on the palette first, whatever the tests before left current.
+const kDrawing = [[510, 165], [4, 12], [459, 165], [10, 12], [635, 170], [286, 198]];
+const kSave = ['D', '1', 'N', 'c', ':', 'Enter', 'Y', 'f', 'r', 'a', 'm', 'e', '.', 's', 'w',
+  'Enter', 'Y'];
+
+test('a frame saved through the Disk menu is kept, downloads as saved, and loads back after a ' +
+  'reload', async () => {
+  const script = 'key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    kDrawing.map(([x, y]) => `click ${x} ${y}`).join('\n') + '\n' +
+    kSave.map((k) => `key ${k}`).join('\n') + '\nsnap saved.png\n';
+  const headless = runHeadless(script, {'SIXTEEN.SW': kSixteen});
+  const savedBytes = fs.readFileSync(path.join(headless, 'FRAME.SW'));
+  const savedView = region(snapOf(headless, 'saved.png'), kView);
+
+  for (const [x, y] of kDrawing) await click(x, y);
+  const written = await driveWrites();
+  await keys(...kSave);
+  await page.waitForFunction((count) => Module.spritewerkPage.keptDrive > count, {}, written);
+  await pause(300);
+  assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame drawn');
+  const kept = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/c/FRAME.SW'))));
+  assert.ok(kept.equals(savedBytes), 'drive C holds the bytes the headless driver saves');
+
+  await page.select('#download-what', 'FRAME.SW');
+  await page.click('#download');
+  assert.ok((await waitForDownload('FRAME.SW')).equals(savedBytes), 'the download is the file');
+
+  await page.reload();
+  await loadPage();
+  await pause(300);
+  await keys('Space');
+  await pause(300);
+  assert.deepStrictEqual(await page.evaluate(() => Module.spritewerkPage.driveFiles()),
+    ['FRAME.SW', 'SIXTEEN.SW']);
+  const reloaded = runHeadless('key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    'snap reloaded.png\n', {'FRAME.SW': savedBytes, 'SIXTEEN.SW': kSixteen});
+  const reloadedView = region(snapOf(reloaded, 'reloaded.png'), kView);
+  assert.ok(reloadedView.equals(savedView), 'the first file of the list is the frame saved');
+  await loadFirstFile();
+  assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
+});
+
+test('F12 downloads the screen as a PNG', async () => {
+  // The save calculations stay on the screen, unmoving, until a key.
+  await keys('D', '4');
+  await pause(400);
+  const shown = await canvasPicture();
+  await keys('F12');
+  const shot = readPng(await waitForDownload('SWSHOT01.PNG'));
+  assert.strictEqual(shot.width, kWidth);
+  assert.strictEqual(shot.height, kHeight);
+  assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
+  await keys('Space');
+});
