@@ -51,11 +51,26 @@ function(spritewerk_page)
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html)
 endfunction()
 
+# The converter for the page's "Download" as PNG, sheet, GIF or BASIC program: the same program as
+# on the command line, loaded by the page when first asked for, a fresh instance for each run on
+# files the page hands it.
+function(spritewerk_page_converter)
+  add_executable(spritewerk_page_convert convert/Main.cpp)
+  target_link_libraries(spritewerk_page_convert PRIVATE spritewerk_convert)
+  target_compile_definitions(spritewerk_page_convert PRIVATE SPRITEWERK_VERSION="${PROJECT_VERSION}")
+  set_target_properties(spritewerk_page_convert PROPERTIES OUTPUT_NAME spritewerk-convert
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+  target_link_options(spritewerk_page_convert PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
+    -sEXPORT_NAME=SpritewerkConvert -sINVOKE_RUN=0 -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=callMain,FS)
+endfunction()
+
 function(spritewerk_web_targets)
   foreach(program spritewerk spritewerk-convert spritewerk_make_data_files
       spritewerk_make_font_tables spritewerk_make_icons)
     spritewerk_node_program(${program})
   endforeach()
   spritewerk_page()
+  spritewerk_page_converter()
   add_subdirectory(${CMAKE_SOURCE_DIR}/web/tests ${CMAKE_BINARY_DIR}/web-tests)
 endfunction()

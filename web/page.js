@@ -126,9 +126,58 @@ Module.spritewerkPage = (function () {
     if (Array.from(select.options).some((option) => option.value === chosen)) select.value = chosen;
   }
 
-  function downloadChosen() {
+  // The converter's page build, loaded the first time it is needed.
+  let converterLoaded = null;
+  function converter() {
+    if (!converterLoaded) {
+      converterLoaded = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'spritewerk-convert.js';
+        script.onload = () => resolve(window.SpritewerkConvert);
+        script.onerror = () => reject(new Error('the converter could not be loaded'));
+        document.head.appendChild(script);
+      });
+    }
+    return converterLoaded;
+  }
+
+  // Runs the converter on a file of drive C with every file of drive C beside it (a set's .SET,
+  // a palette), as `spritewerk-convert VERB NAME OUTPUT [--dialect D]` does on the command line,
+  // and gives what it wrote: one file, or an archive of several.
+  async function convert(name, how) {
+    const words = how.split(' '), verb = words[0], dialect = words[1];
+    const base = name.replace(/\.[^.]*$/, '');
+    const output = base + {png: '.PNG', sheet: '.PNG', gif: '.GIF', basic: '.BAS'}[verb];
+    const messages = [];
+    const instance = await (await converter())({
+      print: (text) => messages.push(text), printErr: (text) => messages.push(text)});
+    instance.FS.mkdir('/work');
+    instance.FS.mkdir('/work/out');
+    for (const file of driveFiles()) {
+      instance.FS.writeFile('/work/' + file, FS.readFile(kDrive + '/' + file));
+    }
+    instance.FS.chdir('/work');
+    const args = [verb, name, 'out/' + output].concat(dialect ? ['--dialect', dialect] : []);
+    const code = instance.callMain(args);
+    const made = instance.FS.readdir('/work/out').filter((file) => file !== '.' && file !== '..')
+      .sort();
+    if (code !== 0 || made.length === 0) throw new Error(messages.join(' ') || 'nothing was made');
+    if (made.length === 1) return {name: made[0], bytes: instance.FS.readFile('/work/out/' + made[0])};
+    return {name: base + '-' + verb.toUpperCase() + '.ZIP', bytes: zip(made.map((file) =>
+      ({name: file, bytes: instance.FS.readFile('/work/out/' + file)})))};
+  }
+
+  async function downloadChosen() {
     const name = element('download-what').value;
-    if (name) {
+    const how = element('download-as').value;
+    if (name && how) {
+      try {
+        const made = await convert(name, how);
+        download(made.name, made.bytes);
+      } catch (error) {
+        status(name + ': ' + error.message);
+      }
+    } else if (name) {
       download(name, FS.readFile(kDrive + '/' + name));
     } else {
       download('SPRITES.ZIP', zip(driveFiles().map((file) =>

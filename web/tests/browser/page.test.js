@@ -6,7 +6,8 @@ const {test, before, after} = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const {temporaryFolder, startServer, startBrowser, runHeadless, readPng} = require('./support');
+const {temporaryFolder, startServer, startBrowser, runHeadless, runConverter, readPng} =
+  require('./support');
 
 const kWidth = 640, kHeight = 350;
 // The actual-size view, where the active frame is (its pixels are the frame).
@@ -217,6 +218,16 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   await page.select('#download-what', 'FRAME.SW');
   await page.click('#download');
   assert.ok((await waitForDownload('FRAME.SW')).equals(savedBytes), 'the download is the file');
+  // Converted, it is what the converter gives on the command line.
+  const drive = {'FRAME.SW': savedBytes, 'SIXTEEN.SW': kSixteen};
+  for (const [how, args, made] of [['png', ['png', 'FRAME.SW', 'FRAME.PNG'], 'FRAME.PNG'],
+    ['basic gwbasic', ['basic', 'FRAME.SW', 'FRAME.BAS', '--dialect', 'gwbasic'], 'FRAME.BAS']]) {
+    const expected = fs.readFileSync(path.join(runConverter(args, drive), made));
+    await page.select('#download-as', how);
+    await page.click('#download');
+    assert.ok((await waitForDownload(made)).equals(expected), `the download as ${how}`);
+  }
+  await page.select('#download-as', '');
 
   await page.reload();
   await loadPage();

@@ -53,6 +53,16 @@ function runHeadless(script, files = {}) {
   return folder;
 }
 
+// Runs the converter as on the command line (the browser build's, under node) in a fresh folder
+// with `files` in it, and gives the folder.
+function runConverter(args, files) {
+  const folder = temporaryFolder('convert');
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  execFileSync(process.execPath, [path.join(build, 'spritewerk-convert.js'), ...args],
+    {cwd: folder, stdio: ['ignore', 'inherit', 'inherit']});
+  return folder;
+}
+
 // The pixels of an 8-bit RGB or RGBA PNG file, as RGB bytes row by row.
 function readPng(bytes) {
   if (bytes.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG file');
@@ -97,4 +107,5 @@ function readPng(bytes) {
   return {width, height, rgb};
 }
 
-module.exports = {build, temporaryFolder, startServer, startBrowser, runHeadless, readPng};
+module.exports = {build, temporaryFolder, startServer, startBrowser, runHeadless, runConverter,
+  readPng};
