@@ -12,8 +12,8 @@ namespace {
 EM_JS(int, sw_page_next_event, (int* numbers, char* text, int size), {
   return Module.spritewerkPage.nextEvent(numbers, text, size);
 });
-EM_JS(void, sw_page_show_picture, (const uint8_t* rgba), {
-  Module.spritewerkPage.showPicture(rgba);
+EM_JS(void, sw_page_show_picture, (const uint8_t* rgba, int x, int y, int width, int height), {
+  Module.spritewerkPage.showPicture(rgba, x, y, width, height);
 });
 EM_JS(void, sw_page_show_pointer, (int visible, int x, int y, const char* shape), {
   Module.spritewerkPage.showPointer(visible, x, y, UTF8ToString(shape));
@@ -23,6 +23,9 @@ EM_JS(void, sw_page_download, (const char* name, const uint8_t* bytes, int lengt
 });
 EM_ASYNC_JS(void, sw_page_keep_drive, (), {
   await Module.spritewerkPage.keepDrive();
+});
+EM_ASYNC_JS(void, sw_page_rest, (int milliseconds), {
+  await Module.spritewerkPage.rest(milliseconds);
 });
 EM_JS(void, sw_page_beep, (), {
   Module.spritewerkPage.beep();
@@ -63,8 +66,8 @@ PageEvent NextPageEvent() {
   return event;
 }
 
-void ShowPicture(const std::vector<uint8_t>& rgba) {
-  sw_page_show_picture(rgba.data());
+void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int height) {
+  sw_page_show_picture(rgba.data(), x, y, width, height);
 }
 
 void ShowPagePointer(bool visible, int x, int y) {
@@ -85,7 +88,7 @@ void PlayBeep() {
 }
 
 void YieldToPage(int milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(milliseconds));
+  sw_page_rest(milliseconds);
 }
 
 void EditorEnded(int status) {

@@ -25,8 +25,9 @@ struct PageEvent {
 };
 PageEvent NextPageEvent();
 
-// Shows a 640 x 350 picture, 4 bytes (red, green, blue, opaque) a pixel, in the page's canvas.
-void ShowPicture(const std::vector<uint8_t>& rgba);
+// Shows the rectangle (x, y, width, height) of a 640 x 350 picture, 4 bytes (red, green, blue,
+// opaque) a pixel, in the page's canvas.
+void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int height);
 // Draws the arrow pointer at a screen pixel over the picture, or takes it away.
 void ShowPagePointer(bool visible, int x, int y);
 // Gives the page's user a file to keep.
@@ -35,7 +36,8 @@ void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
 void KeepDriveC();
 // Plays the beep.
 void PlayBeep();
-// Lets the browser run (its events, its drawing) for at least `milliseconds`.
+// Lets the browser run (its events, its drawing) for up to `milliseconds`, or less when an event
+// of the page comes first.
 void YieldToPage(int milliseconds);
 // Tells the page that the editor has ended.
 void EditorEnded(int status);

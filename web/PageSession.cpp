@@ -6,6 +6,7 @@
 
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
+#include "screen/ScreenRect.h"
 #include "web/PageKeys.h"
 
 namespace sw {
@@ -16,9 +17,9 @@ namespace {
 // into an empty queue.
 constexpr std::size_t kKeyQueueLength = 256;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
-// waiting loop, and rests.
+// waiting loop, and rests until the clock ticks: nothing it waits for can change before then but
+// input, and input ends the rest at once.
 constexpr double kBusyPollGap = 0.002;
-constexpr double kLongestKeyWait = 0.008;
 // The browser shows nothing and delivers no event while the editor runs, so a loop that polls
 // only the mouse, or works for long, still lets it run this often.
 constexpr double kLongestRun = 0.010;
@@ -35,7 +36,7 @@ std::string PageSession::ReadKey() {
   Pump();
   const double now = SteadySeconds();
   if (keys_.empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
-    Rest(kLongestKeyWait);
+    RestUntilTick();
   }
   if (keys_.empty()) {
     lastEmptyRead_ = SteadySeconds();
@@ -75,7 +76,7 @@ ButtonPress PageSession::QueryButton(int button) {
 PointerStatus PageSession::QueryPointer() {
   Pump();
   if (lastPointerQuery_ >= 0 && SteadySeconds() - lastPointerQuery_ < kBusyPollGap) {
-    Rest(kLongestKeyWait);
+    RestUntilTick();
   }
   lastPointerQuery_ = SteadySeconds();
   return {(buttons_[0].down ? 1 : 0) | (buttons_[1].down ? 2 : 0), pointer_.x, pointer_.y};
@@ -107,10 +108,17 @@ void PageSession::Pump() {
   PresentIfDue(SteadySeconds());
 }
 
+void PageSession::RestUntilTick() {
+  const double now = LocalSecondsSinceMidnight();
+  Rest(TickStart(TickAt(now) + 1) - now);
+}
+
 void PageSession::Rest(double seconds) {
-  // A presentation that is due is made before the rest, so the picture is never older than one
-  // refresh while the editor waits.
-  PresentIfDue(SteadySeconds());
+  // A presentation that is due is made before the rest, and one that will be due ends it, so the
+  // picture is never older than one refresh while the editor waits.
+  const double now = SteadySeconds();
+  PresentIfDue(now);
+  if (Stale()) seconds = std::min(seconds, lastPresent_ + kRefreshInterval - now);
   const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
   YieldToPage(milliseconds);
   lastYield_ = SteadySeconds();
@@ -118,25 +126,54 @@ void PageSession::Rest(double seconds) {
   Pump();
 }
 
-void PageSession::PresentIfDue(double now) {
-  const bool pointerVisible = shownSincePresent_ || pointerCounter_ == 0;
-  const bool pointerStale =
-      pointerVisible != pointerShown_ || (pointerVisible && !(pointer_ == pointerShownAt_));
-  bool paletteChanged = !shownOnce_;
+bool PageSession::PaletteChanged() const {
   for (int attribute = 0; attribute < 16; ++attribute) {
-    paletteChanged |=
-        screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)];
-  }
-  const bool screenStale = paletteChanged || !screen_.Drawn().Empty();
-  if (now - lastPresent_ < kRefreshInterval || !(screenStale || pointerStale)) return;
-  if (screenStale) {
-    const std::vector<uint32_t> seen = ScreenAsSeen(screen_);
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-      picture_[4 * i] = static_cast<uint8_t>(seen[i] >> 16);
-      picture_[4 * i + 1] = static_cast<uint8_t>(seen[i] >> 8);
-      picture_[4 * i + 2] = static_cast<uint8_t>(seen[i]);
+    if (screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)]) {
+      return true;
     }
-    ShowPicture(picture_);
+  }
+  return !shownOnce_;
+}
+
+bool PageSession::PointerStale() const {
+  const bool visible = shownSincePresent_ || pointerCounter_ == 0;
+  return visible != pointerShown_ || (visible && !(pointer_ == pointerShownAt_));
+}
+
+bool PageSession::Stale() const {
+  return PaletteChanged() || !screen_.Drawn().Empty() || PointerStale();
+}
+
+void PageSession::PresentIfDue(double now) {
+  if (now - lastPresent_ < kRefreshInterval || !Stale()) return;
+  // After a palette change every pixel may show another colour; otherwise only what was drawn.
+  std::vector<ScreenRect> areas;
+  if (PaletteChanged()) {
+    areas.push_back({0, 0, kScreenWidth, kScreenHeight});
+  } else {
+    areas.assign(screen_.Drawn().begin(), screen_.Drawn().end());
+  }
+  if (!areas.empty()) {
+    std::array<uint32_t, 16> colours{};
+    for (int attribute = 0; attribute < 16; ++attribute) {
+      colours[static_cast<std::size_t>(attribute)] =
+          Screen::EgaRgb(screen_.PaletteEntry(attribute));
+    }
+    const auto& pixels = screen_.Pixels();
+    for (const ScreenRect& area : areas) {
+      const ScreenRect clipped = Intersect(area, {0, 0, kScreenWidth, kScreenHeight});
+      if (clipped.Empty()) continue;
+      for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
+        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + x;
+          const uint32_t rgb = colours[pixels[at] & 15];
+          picture_[4 * at] = static_cast<uint8_t>(rgb >> 16);
+          picture_[4 * at + 1] = static_cast<uint8_t>(rgb >> 8);
+          picture_[4 * at + 2] = static_cast<uint8_t>(rgb);
+        }
+      }
+      ShowPicture(picture_, clipped.x, clipped.y, clipped.width, clipped.height);
+    }
     screen_.ForgetDrawn();
     for (int attribute = 0; attribute < 16; ++attribute) {
       shownPalette_[static_cast<std::size_t>(attribute)] = screen_.PaletteEntry(attribute);
@@ -144,9 +181,10 @@ void PageSession::PresentIfDue(double now) {
     shownOnce_ = true;
     if (stats_ != nullptr) ++stats_->presentedFrames;
   }
-  if (pointerStale) {
-    ShowPagePointer(pointerVisible, pointer_.x, pointer_.y);
-    pointerShown_ = pointerVisible;
+  if (PointerStale()) {
+    const bool visible = shownSincePresent_ || pointerCounter_ == 0;
+    ShowPagePointer(visible, pointer_.x, pointer_.y);
+    pointerShown_ = visible;
     pointerShownAt_ = pointer_;
   }
   lastPresent_ = now;

@@ -52,8 +52,13 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   void Pump();
   void Handle(const PageEvent& event);
   void Queue(const std::string& key, bool repeated);
-  // Rests in the browser for about `seconds`, then takes what came meanwhile.
+  // Rests in the browser for about `seconds`, or until input comes, then takes what came.
   void Rest(double seconds);
+  void RestUntilTick();
+  bool PaletteChanged() const;
+  bool PointerStale() const;
+  // The canvas or the pointer differ from the screen.
+  bool Stale() const;
   void PresentIfDue(double now);
   void SaveScreenShot();
 

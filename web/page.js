@@ -11,8 +11,15 @@ Module.spritewerkPage = (function () {
     pictures: 0,
     ended: null,
     keptDrive: 0,           // writes of drive C to the browser's storage, finished
+    rests: 0,               // times the editor has let the browser run
   };
-  let screen = null, pointer = null, pointerShape = '', audio = null;
+  let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
+  // Ends the editor's rest early: set while it rests, called by every event it is given.
+  let wake = null;
+  function queue(event) {
+    events.push(event);
+    if (wake) wake();
+  }
 
   function element(id) { return document.getElementById(id); }
 
@@ -46,7 +53,7 @@ Module.spritewerkPage = (function () {
       if (event.target instanceof HTMLSelectElement) return;
       if ((event.ctrlKey || event.metaKey) && !kEditorCtrlKeys.includes(event.key)) return;
       event.preventDefault();
-      events.push({kind: 1, key: event.key, flags: (event.ctrlKey ? 1 : 0) |
+      queue({kind: 1, key: event.key, flags: (event.ctrlKey ? 1 : 0) |
         (event.shiftKey ? 2 : 0) | (event.altKey || event.metaKey ? 4 : 0) |
         (event.repeat ? 8 : 0)});
     });
@@ -57,18 +64,18 @@ Module.spritewerkPage = (function () {
       event.preventDefault();
       document.activeElement && document.activeElement.blur && document.activeElement.blur();
       const at = screenPixel(event);
-      events.push({kind: 2, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
+      queue({kind: 2, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
     });
     window.addEventListener('mouseup', (event) => {
       if (event.button !== 0 && event.button !== 2) return;
       const at = screenPixel(event);
-      events.push({kind: 3, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
+      queue({kind: 3, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
     });
     window.addEventListener('mousemove', (event) => {
       const at = screenPixel(event);
       const last = events[events.length - 1];
       if (last && last.kind === 4) events.pop();
-      events.push({kind: 4, button: 0, x: at.x, y: at.y});
+      queue({kind: 4, button: 0, x: at.x, y: at.y});
     });
     element('open').addEventListener('click', () => element('files').click());
     element('files').addEventListener('change', openFiles);
@@ -273,9 +280,13 @@ Module.spritewerkPage = (function () {
     }
     return event.kind;
   };
-  page.showPicture = function (rgba) {
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4);
-    screen.putImageData(new ImageData(pixels.slice(), kWidth, kHeight), 0, 0);
+  page.showPicture = function (rgba, x, y, width, height) {
+    picture = picture || screen.createImageData(kWidth, kHeight);
+    for (let row = y; row < y + height; ++row) {
+      const from = rgba + (row * kWidth + x) * 4;
+      picture.data.set(HEAPU8.subarray(from, from + width * 4), (row * kWidth + x) * 4);
+    }
+    screen.putImageData(picture, 0, 0, x, y, width, height);
     if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
     ++page.pictures;
   };
@@ -291,6 +302,13 @@ Module.spritewerkPage = (function () {
         pointer.fillRect(x + column, y + row, 1, 1);
       }
     }
+  };
+  page.rest = function (milliseconds) {
+    ++page.rests;
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
+      wake = () => { clearTimeout(timer); wake = null; resolve(); };
+    });
   };
   page.download = download;
   page.keepDrive = keepDrive;
