@@ -5,5 +5,5 @@
 // before this runs.
 int main() {
   const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
-  return sw::RunPage(editor, nullptr);
+  return sw::RunPage(editor);
 }

@@ -8,12 +8,12 @@
 
 namespace sw {
 
-int RunPage(const EditorEntry& editor, PageStats* stats) {
+int RunPage(const EditorEntry& editor) {
   Screen screen;
   DosDisk dos({{'C', kPageDriveC}}, 'C', kPageDataFolder);
   PageDisk disk(dos);
   PageSpeaker speaker;
-  PageSession session(screen, stats);
+  PageSession session(screen);
   Services services{screen, session, session, session, speaker, disk};
   const int status = editor(services);
   EditorEnded(status);

@@ -10,8 +10,7 @@ namespace sw {
 inline constexpr const char* kPageDriveC = "/c";
 inline constexpr const char* kPageDataFolder = "/data";
 
-// Runs the editor in the page and returns its exit status, keeping `stats` (which may be null)
-// up to date.
-int RunPage(const EditorEntry& editor, PageStats* stats);
+// Runs the editor in the page and returns its exit status.
+int RunPage(const EditorEntry& editor);
 
 }  // namespace sw

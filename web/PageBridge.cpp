@@ -21,8 +21,8 @@ EM_JS(void, sw_page_show_pointer, (int visible, int x, int y, const char* shape)
 EM_JS(void, sw_page_download, (const char* name, const uint8_t* bytes, int length), {
   Module.spritewerkPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
 });
-EM_ASYNC_JS(void, sw_page_keep_drive, (), {
-  await Module.spritewerkPage.keepDrive();
+EM_ASYNC_JS(int, sw_page_keep_drive, (), {
+  return (await Module.spritewerkPage.keepDrive()) ? 1 : 0;
 });
 EM_ASYNC_JS(void, sw_page_rest, (int milliseconds), {
   await Module.spritewerkPage.rest(milliseconds);
@@ -79,8 +79,8 @@ void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes) {
   sw_page_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void KeepDriveC() {
-  sw_page_keep_drive();
+bool KeepDriveC() {
+  return sw_page_keep_drive() != 0;
 }
 
 void PlayBeep() {

@@ -32,8 +32,9 @@ void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int 
 void ShowPagePointer(bool visible, int x, int y);
 // Gives the page's user a file to keep.
 void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
-// Writes drive C's folder to the browser's own storage; returns once it is written.
-void KeepDriveC();
+// Writes drive C's folder to the browser's own storage; returns once it is written, false when
+// the browser refused it (storage full, or denied to the page).
+bool KeepDriveC();
 // Plays the beep.
 void PlayBeep();
 // Lets the browser run (its events, its drawing) for up to `milliseconds`, or less when an event

@@ -6,9 +6,9 @@ namespace sw {
 
 bool PageDisk::SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                                int lengthBytes) {
-  if (!disk_.SaveMemoryImage(name, block, first, lengthBytes)) return false;
-  KeepDriveC();
-  return true;
+  // A save the browser's storage did not take would be gone after a reload, so it fails here as
+  // a full disk would, and the editor says so.
+  return disk_.SaveMemoryImage(name, block, first, lengthBytes) && KeepDriveC();
 }
 
 }  // namespace sw

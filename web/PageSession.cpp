@@ -27,10 +27,8 @@ constexpr double kRefreshInterval = 1.0 / 60;
 
 }  // namespace
 
-PageSession::PageSession(Screen& screen, PageStats* stats)
-    : screen_(screen),
-      stats_(stats),
-      picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4, 255) {}
+PageSession::PageSession(Screen& screen)
+    : screen_(screen), picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4, 255) {}
 
 std::string PageSession::ReadKey() {
   Pump();
@@ -101,7 +99,6 @@ void PageSession::Pump() {
     PresentIfDue(now);
     YieldToPage(0);
     lastYield_ = SteadySeconds();
-    if (stats_ != nullptr) ++stats_->yields;
   }
   for (PageEvent event = NextPageEvent(); event.kind != PageEvent::None; event = NextPageEvent())
     Handle(event);
@@ -122,7 +119,6 @@ void PageSession::Rest(double seconds) {
   const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
   YieldToPage(milliseconds);
   lastYield_ = SteadySeconds();
-  if (stats_ != nullptr) ++stats_->yields;
   Pump();
 }
 
@@ -179,7 +175,6 @@ void PageSession::PresentIfDue(double now) {
       shownPalette_[static_cast<std::size_t>(attribute)] = screen_.PaletteEntry(attribute);
     }
     shownOnce_ = true;
-    if (stats_ != nullptr) ++stats_->presentedFrames;
   }
   if (PointerStale()) {
     const bool visible = shownSincePresent_ || pointerCounter_ == 0;

@@ -13,12 +13,6 @@
 
 namespace sw {
 
-// What a page run has done so far (for measurements).
-struct PageStats {
-  long presentedFrames = 0;  // pictures sent to the canvas
-  long yields = 0;           // times the editor let the browser run
-};
-
 // The page's side of the editor's polling. The browser delivers its events, and shows what was
 // drawn, only while the editor lets it run; so every keyboard, mouse and clock poll takes the
 // events the page has queued, presents the screen when it changed and a display refresh has
@@ -27,7 +21,7 @@ struct PageStats {
 // so an idle editor costs next to nothing.
 class PageSession final : public Keyboard, public Mouse, public Clock {
  public:
-  PageSession(Screen& screen, PageStats* stats);
+  explicit PageSession(Screen& screen);
 
   std::string ReadKey() override;
   bool Reset() override;
@@ -63,7 +57,6 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   void SaveScreenShot();
 
   Screen& screen_;
-  PageStats* stats_;
   std::vector<uint8_t> picture_;
   std::array<int, 16> shownPalette_{};
   bool shownOnce_ = false;

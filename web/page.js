@@ -9,7 +9,7 @@ Module.spritewerkPage = (function () {
     loadedAt: performance.now(),
     firstPictureAt: null,   // when the first picture reached the canvas, for measurements
     pictures: 0,
-    ended: null,
+    endedWith: null,        // the editor's exit status once it has ended
     keptDrive: 0,           // writes of drive C to the browser's storage, finished
     rests: 0,               // times the editor has let the browser run
   };
@@ -258,12 +258,13 @@ Module.spritewerkPage = (function () {
 
   function status(text) { element('status').textContent = text; }
 
+  // Resolves true once drive C is in the browser's storage, false when the browser refused it.
   function keepDrive() {
     return new Promise((resolve) => FS.syncfs(false, (error) => {
       if (error) status('Drive C could not be kept in this browser: ' + error);
       else ++page.keptDrive;
       listDriveC();
-      resolve();
+      resolve(!error);
     }));
   }
 
@@ -327,7 +328,7 @@ Module.spritewerkPage = (function () {
     }
   };
   page.ended = function (code) {
-    page.ended = code;
+    page.endedWith = code;
     status('The editor has ended. Reload the page to start it again.');
   };
   page.listen = listen;

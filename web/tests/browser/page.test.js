@@ -256,3 +256,17 @@ test('F12 downloads the screen as a PNG', async () => {
   assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
   await keys('Space');
 });
+
+test('a save the browser does not keep fails as a save into a missing folder does', async () => {
+  const box = {x: 200, y: 96, width: 256, height: 104};
+  const failed = runHeadless('key Space\nkey D\nkey 1\nkey N\ntype c:\\missing\nkey Enter\nkey Y\n' +
+    'type kept.sw\nkey Enter\nkey Y\nsnap failed.png\n');
+  await page.evaluate(() => { Module.spritewerkPage.keepDrive = () => Promise.resolve(false); });
+  await keys('D', '1', 'N', 'c', ':', 'Enter', 'Y');
+  await typeText('kept.sw');
+  await keys('Enter', 'Y');
+  await pause(400);
+  assert.ok(region(await canvasPicture(), box).equals(region(snapOf(failed, 'failed.png'), box)),
+    'the editor shows its save failure');
+  await keys('Space');
+});
