@@ -60,6 +60,19 @@ function region(rgb, area) {
   return Buffer.concat(rows);
 }
 
+// The entries of an archive of stored files, as the page makes them: name to bytes.
+function unzip(bytes) {
+  const entries = {};
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
+    const size = bytes.readUInt32LE(at + 18), nameLength = bytes.readUInt16LE(at + 26);
+    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
+    entries[bytes.toString('utf8', at + 30, at + 30 + nameLength)] =
+      bytes.subarray(start, start + size);
+    at = start + size;
+  }
+  return entries;
+}
+
 function snapOf(folder, name) {
   const picture = readPng(fs.readFileSync(path.join(folder, name)));
   assert.strictEqual(picture.width, kWidth);
@@ -221,12 +234,21 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   // Converted, it is what the converter gives on the command line.
   const drive = {'FRAME.SW': savedBytes, 'SIXTEEN.SW': kSixteen};
   for (const [how, args, made] of [['png', ['png', 'FRAME.SW', 'FRAME.PNG'], 'FRAME.PNG'],
+    ['gif', ['gif', 'FRAME.SW', 'FRAME.GIF'], 'FRAME.GIF'],
     ['basic gwbasic', ['basic', 'FRAME.SW', 'FRAME.BAS', '--dialect', 'gwbasic'], 'FRAME.BAS']]) {
     const expected = fs.readFileSync(path.join(runConverter(args, drive), made));
     await page.select('#download-as', how);
     await page.click('#download');
     assert.ok((await waitForDownload(made)).equals(expected), `the download as ${how}`);
   }
+  // A sheet is two files, the picture and its index, which come as one archive.
+  const sheet = runConverter(['sheet', 'FRAME.SW', 'FRAME.PNG'], drive);
+  await page.select('#download-as', 'sheet');
+  await page.click('#download');
+  assert.deepStrictEqual(unzip(await waitForDownload('FRAME-SHEET.ZIP')), {
+    'FRAME.PNG': fs.readFileSync(path.join(sheet, 'FRAME.PNG')),
+    'FRAME.json': fs.readFileSync(path.join(sheet, 'FRAME.json')),
+  });
   await page.select('#download-as', '');
 
   await page.reload();
