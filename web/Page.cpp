@@ -16,6 +16,7 @@ int RunPage(const EditorEntry& editor) {
   PageSession session(screen);
   Services services{screen, session, session, session, speaker, disk};
   const int status = editor(services);
+  session.PresentLast();
   EditorEnded(status);
   return status;
 }

@@ -122,6 +122,11 @@ void PageSession::Rest(double seconds) {
   Pump();
 }
 
+void PageSession::PresentLast() {
+  lastPresent_ = -1;
+  PresentIfDue(SteadySeconds());
+}
+
 bool PageSession::PaletteChanged() const {
   for (int attribute = 0; attribute < 16; ++attribute) {
     if (screen_.PaletteEntry(attribute) != shownPalette_[static_cast<std::size_t>(attribute)]) {

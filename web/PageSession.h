@@ -31,6 +31,9 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   PointerStatus QueryPointer() override;
   double ClockSeconds() override;
 
+  // Shows what the editor drew last, once it has ended and polls no more.
+  void PresentLast();
+
  private:
   struct Point {
     int x = 0;

@@ -292,3 +292,12 @@ test('a save the browser does not keep fails as a save into a missing folder doe
     'the editor shows its save failure');
   await keys('Space');
 });
+
+test('Q and Y end the editor, and the page shows its last screen and says so', async () => {
+  const ended = runHeadless('key Space\nkey Q\nkey Y\nsnap ended.png\n');
+  await keys('Q', 'Y');
+  await page.waitForFunction(() => Module.spritewerkPage.endedWith !== null, {timeout: 5000});
+  assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.endedWith), 0);
+  assert.ok((await canvasPicture()).equals(snapOf(ended, 'ended.png')), 'the last screen');
+  assert.match(await page.$eval('#status', (status) => status.textContent), /has ended/);
+});
