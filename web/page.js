@@ -12,6 +12,7 @@ Module.spritewerkPage = (function () {
     endedWith: null,        // the editor's exit status once it has ended
     keptDrive: 0,           // writes of drive C to the browser's storage, finished
     rests: 0,               // times the editor has let the browser run
+    busy: false,            // another page of the editor holds drive C
   };
   let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
   // Ends the editor's rest early: set while it rests, called by every event it is given.
@@ -84,7 +85,6 @@ Module.spritewerkPage = (function () {
     element('download-what').addEventListener('mousedown', listDriveC);
     for (const button of document.querySelectorAll('#bar button'))
       button.addEventListener('click', () => button.blur());
-    listDriveC();
   }
 
   // The editor's names are DOS names: files from the computer keep theirs in upper case, cut to
@@ -101,6 +101,7 @@ Module.spritewerkPage = (function () {
 
   async function openFiles() {
     const input = element('files');
+    if (!FS.analyzePath(kDrive).exists) return;
     for (const file of input.files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
       FS.writeFile(kDrive + '/' + dosName(file.name), bytes);
@@ -111,6 +112,7 @@ Module.spritewerkPage = (function () {
   }
 
   function driveFiles() {
+    if (!FS.analyzePath(kDrive).exists) return [];
     return FS.readdir(kDrive).filter((name) => {
       if (name === '.' || name === '..') return false;
       return FS.isFile(FS.stat(kDrive + '/' + name).mode);
@@ -332,18 +334,39 @@ Module.spritewerkPage = (function () {
     status('The editor has ended. Reload the page to start it again.');
   };
   page.listen = listen;
+  page.listDriveC = listDriveC;
   page.driveFiles = driveFiles;
   return page;
 })();
 
-// Drive C is read from the browser's storage before the editor starts.
+// Drive C is read from the browser's storage before the editor starts. Each write of it replaces
+// what the storage holds with what this page holds, so two pages of the editor at once would
+// undo each other's saves: the editor starts only in the page that holds the drive's lock, for as
+// long as that page is open (where the browser has no locks, the page starts regardless).
 Module.preRun = (Module.preRun || []).concat([function () {
-  FS.mkdir('/c');
-  FS.mount(IDBFS, {}, '/c');
-  addRunDependency('drive-c');
-  FS.syncfs(true, (error) => {
-    if (error) console.error('spritewerk: drive C could not be read from this browser: ' + error);
-    removeRunDependency('drive-c');
-  });
   Module.spritewerkPage.listen();
+  addRunDependency('drive-c');
+  const start = () => {
+    FS.mkdir('/c');
+    FS.mount(IDBFS, {}, '/c');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('spritewerk: drive C could not be read from this browser: ' + error);
+      Module.spritewerkPage.listDriveC();
+      removeRunDependency('drive-c');
+    });
+  };
+  if (!navigator.locks) {
+    start();
+    return;
+  }
+  navigator.locks.request('spritewerk drive C', {ifAvailable: true}, (lock) => {
+    if (!lock) {
+      Module.spritewerkPage.busy = true;
+      document.getElementById('status').textContent =
+        'Spritewerk is open in another tab of this browser; close it and reload this one.';
+      return undefined;
+    }
+    start();
+    return new Promise(() => {});
+  });
 }]);

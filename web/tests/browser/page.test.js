@@ -293,6 +293,22 @@ test('a save the browser does not keep fails as a save into a missing folder doe
   await keys('Space');
 });
 
+test('a second page of the editor in the same browser waits while the first holds drive C',
+  async () => {
+    const second = await browser.newPage();
+    try {
+      await second.goto(server.address);
+      await second.waitForFunction(() => window.Module && Module.spritewerkPage &&
+        Module.spritewerkPage.busy, {timeout: 10000});
+      await pause(500);
+      assert.strictEqual(await second.evaluate(() => Module.spritewerkPage.firstPictureAt), null);
+      assert.match(await second.$eval('#status', (status) => status.textContent),
+        /open in another tab/);
+    } finally {
+      await second.close();
+    }
+  });
+
 test('Q and Y end the editor, and the page shows its last screen and says so', async () => {
   const ended = runHeadless('key Space\nkey Q\nkey Y\nsnap ended.png\n');
   await keys('Q', 'Y');
