@@ -13,6 +13,7 @@ Module.spritewerkPage = (function () {
     keptDrive: 0,           // writes of drive C to the browser's storage, finished
     rests: 0,               // times the editor has let the browser run
     busy: false,            // another page of the editor holds drive C
+    beeps: 0,
   };
   let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
   // Ends the editor's rest early: set while it rests, called by every event it is given.
@@ -316,6 +317,7 @@ Module.spritewerkPage = (function () {
   page.download = download;
   page.keepDrive = keepDrive;
   page.beep = function () {
+    ++page.beeps;
     try {
       audio = audio || new AudioContext();
       const tone = audio.createOscillator(), gain = audio.createGain();

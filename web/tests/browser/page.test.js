@@ -179,6 +179,13 @@ test('keys and clicks draw in the active frame', async () => {
   await page.keyboard.up('Control');
   await pause(300);
   assert.ok(region(await canvasPicture(), kView).equals(before), 'Ctrl+Z undid the drawing');
+  // With nothing left to undo the editor beeps, through the page's audio.
+  const beeps = await page.evaluate(() => Module.spritewerkPage.beeps);
+  await page.keyboard.down('Control');
+  await keys('z');
+  await page.keyboard.up('Control');
+  await pause(300);
+  assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.beeps), beeps + 1);
 });
 
 async function loadFirstFile() {
