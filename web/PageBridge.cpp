@@ -30,6 +30,10 @@ EM_ASYNC_JS(void, sw_page_rest, (int milliseconds), {
 EM_JS(void, sw_page_beep, (), {
   Module.spritewerkPage.beep();
 });
+EM_JS(void, sw_page_took, (int keys, int presses), {
+  Module.spritewerkPage.keysTaken += keys;
+  Module.spritewerkPage.pressesTaken += presses;
+});
 EM_JS(void, sw_page_ended, (int status), {
   Module.spritewerkPage.ended(status);
 });
@@ -89,6 +93,14 @@ void PlayBeep() {
 
 void YieldToPage(int milliseconds) {
   sw_page_rest(milliseconds);
+}
+
+void TookKey() {
+  sw_page_took(1, 0);
+}
+
+void TookPresses() {
+  sw_page_took(0, 1);
 }
 
 void EditorEnded(int status) {

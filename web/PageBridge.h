@@ -40,6 +40,9 @@ void PlayBeep();
 // Lets the browser run (its events, its drawing) for up to `milliseconds`, or less when an event
 // of the page comes first.
 void YieldToPage(int milliseconds);
+// Tells the page that the editor has taken a key, or been told of a button's presses.
+void TookKey();
+void TookPresses();
 // Tells the page that the editor has ended.
 void EditorEnded(int status);
 

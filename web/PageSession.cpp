@@ -43,6 +43,7 @@ std::string PageSession::ReadKey() {
   lastEmptyRead_ = -1;
   std::string key = keys_.front();
   keys_.pop_front();
+  TookKey();
   return key;
 }
 
@@ -68,6 +69,7 @@ ButtonPress PageSession::QueryButton(int button) {
   Button& state = buttons_[static_cast<std::size_t>(button)];
   ButtonPress press{state.down ? 1 : 0, state.presses, state.lastPress.x, state.lastPress.y};
   state.presses = 0;
+  if (press.presses > 0) TookPresses();
   return press;
 }
 

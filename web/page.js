@@ -14,6 +14,8 @@ Module.spritewerkPage = (function () {
     rests: 0,               // times the editor has let the browser run
     busy: false,            // another page of the editor holds drive C
     beeps: 0,
+    keysTaken: 0,           // keys the editor has read
+    pressesTaken: 0,        // queries of a button that told the editor of presses
   };
   let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
   // Ends the editor's rest early: set while it rests, called by every event it is given.

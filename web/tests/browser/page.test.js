@@ -86,25 +86,38 @@ async function loadPage() {
     Module.spritewerkPage.firstPictureAt !== null, {timeout: 10000});
 }
 
-// The editor takes one key, and the clicks that came with it, in each pass of its main loop
-// (about 0.13 s); input is given a little slower, as a person gives it, so that each lands in a
-// pass of its own, as in a headless run.
-const kInputGap = 200;
+// Each input is given once the editor has taken the one before, and the command it started has
+// had a moment to finish, as a headless run hands its input over.
+const kSettle = 80;
+
+async function taken() {
+  return page.evaluate(() => Module.spritewerkPage.keysTaken + Module.spritewerkPage.pressesTaken);
+}
+
+async function untilTaken(before) {
+  await page.waitForFunction((count) => Module.spritewerkPage.keysTaken +
+    Module.spritewerkPage.pressesTaken > count, {polling: 10, timeout: 5000}, before);
+  await pause(kSettle);
+}
 
 // Clicks screen pixel (x, y) of the canvas with the left or right button.
 async function click(x, y, button = 'left') {
   const box = await (await page.$('#pointer')).boundingBox();
+  const before = await taken();
   await page.mouse.click(box.x + (x + 0.5) * box.width / kWidth,
     box.y + (y + 0.5) * box.height / kHeight, {button});
-  await pause(kInputGap);
+  await untilTaken(before);
 }
 
-// Keys as the headless scripts name them: a single character, or a key's name.
+// Keys as the headless scripts name them: a single character, or a key's name. F12 is the page's
+// own key, which the editor never takes.
 async function keys(...names) {
   for (const name of names) {
+    const before = await taken();
     if (name.length === 1) await page.keyboard.type(name);
     else await page.keyboard.press(name === 'Space' ? ' ' : name);
-    await pause(kInputGap);
+    if (name === 'F12') await pause(kSettle);
+    else await untilTaken(before);
   }
 }
 
