@@ -8,6 +8,7 @@
 #include "bench/BenchEditor.h"
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "operations/BlockPlacement.h"
 #include "shell/Initialise.h"
 

@@ -4,6 +4,7 @@
 
 #include "bench/BenchEditor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ BENCHMARK(FullRefresh);
 void OneCellRefresh(benchmark::State& state) {
   Bench bench;
   sw::RefreshEditGrid(bench.editor);
-  int colour = 0;
+  int color = 0;
   for (auto _ : state) {
-    colour = (colour + 1) % 16;
-    bench.screen.SetPixel(302 + 20, 158 + 10, colour);
+    color = (color + 1) % 16;
+    bench.screen.SetPixel(302 + 20, 158 + 10, color);
     sw::RefreshEditGrid(bench.editor);
   }
 }

@@ -2,10 +2,11 @@
 # Runs every fuzz target (or those named) for SECONDS each, all at once at the lowest priority,
 # and prints for each the executions, the coverage (edges and features) and whether it crashed.
 # Each target starts from its seed corpus in fuzz/corpus/ and keeps what it finds in
-# build-fuzz/fuzz-long/<target>/ (the repository's corpus is left as it is); a crash leaves its
-# input there as crash-*, to be made into a unit test. Needs the fuzz build: ./dev test makes it.
+# fuzz-long/<target>/ of the fuzz build (the repository's corpus is left as it is); a crash leaves its
+# input there as crash-*, to be made into a unit test. Needs the fuzz build: ./dev test makes it
+# in build-fuzz; FUZZ_BUILD names another (a second fuzz build, while the first one runs).
 #
-#   bench/fuzz.sh SECONDS [TARGET...]
+#   [FUZZ_BUILD=DIR] bench/fuzz.sh SECONDS [TARGET...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: bench/fuzz.sh SECONDS [TARGET...]}
@@ -14,10 +15,11 @@ targets=("$@")
 if ((${#targets[@]} == 0)); then
   mapfile -t targets < <(ls fuzz/corpus)
 fi
-out=build-fuzz/fuzz-long
+build=${FUZZ_BUILD:-build-fuzz}
+out=$build/fuzz-long
 for target in "${targets[@]}"; do
   mkdir -p "$out/$target/found"
-  nice -n 19 "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=30 \
+  nice -n 19 "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=30 \
     -print_final_stats=1 -artifact_prefix="$out/$target/" "$out/$target/found" \
     "fuzz/corpus/$target" >"$out/$target/log" 2>&1 &
 done

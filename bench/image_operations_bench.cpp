@@ -5,6 +5,7 @@
 
 #include "bench/BenchEditor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "operations/ImageOperations.h"
 
 namespace {
@@ -41,13 +42,13 @@ BENCHMARK(RotateFullFrame)->Unit(benchmark::kMillisecond);
 // The runs take turns: colour 8 becomes 9 (the current colour 8, one step up, 9), then 9 becomes
 // 8 again, so every run changes real pixels and repaints their cells: 96 in the first run, the same
 // 192 in every later one.
-void ReplaceColourInFullFrame(benchmark::State& state) {
+void ReplaceColorInFullFrame(benchmark::State& state) {
   Bench bench;
   bench.keys.answers = {"\r", ">", "\r", "\r", "<", "\r"};
   for (auto _ : state)
     sw::ReplaceImageColor(bench.editor);
 }
-BENCHMARK(ReplaceColourInFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceColorInFullFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,11 +43,11 @@ BENCHMARK(PutStorageArea)
 
 void FloodFillWholeScreen(benchmark::State& state) {
   Screen screen;
-  int colour = 1;
+  int color = 1;
   for (auto _ : state) {
     // Alternating the colour makes every pass repaint all 224,000 pixels.
-    screen.FloodFill(320, 175, colour, 15);
-    colour = 3 - colour;
+    screen.FloodFill(320, 175, color, 15);
+    color = 3 - color;
     benchmark::ClobberMemory();
   }
 }

@@ -114,14 +114,12 @@ void KeepSetLoad(benchmark::State& state) {
   for (auto _ : state) {
     // Undone first, so that every load changes the pages again; the undo is not counted.
     sw::UndoChange(editor);
-    const sw::WorkSnapshot before = sw::TakeWorkSnapshot(editor);
     const auto start = std::chrono::steady_clock::now();
-    const sw::WorkSnapshot noted = sw::TakeWorkSnapshot(editor);
-    benchmark::DoNotOptimize(noted);
+    sw::BeginStep(editor);
     seconds += Seconds(start);
     bench.LoadSet();
     const auto kept = std::chrono::steady_clock::now();
-    sw::KeepChange(editor, before);
+    sw::KeepChange(editor);
     seconds += Seconds(kept);
   }
   state.counters["of_display_frame"] =

@@ -1,16 +1,14 @@
 #include "convert/BasicPrograms.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "convert/GwBasicMemory.h"
 
 namespace sw {
 
 namespace {
-
-// GW-BASIC 3.23 starts with 60300 bytes free for a program, its variables and its arrays.
-constexpr long long kGwBasicFreeBytes = 60300;
-// What its simple variables, the FOR stack and the string space take beside the arrays.
-constexpr long long kGwBasicVariableBytes = 512;
 
 // A program's lines, each with an optional label that jumps name as "@label@"; numbered lines
 // get 10, 20, 30... and the jumps the numbers of their labels.
@@ -24,14 +22,17 @@ class ProgramText {
   }
 
   std::string Render(bool numbered) const {
+    std::vector<std::pair<std::string, std::string>> jumps;
+    for (std::size_t j = 0; j < lines_.size(); ++j) {
+      if (!lines_[j].label.empty())
+        jumps.emplace_back("@" + lines_[j].label + "@", std::to_string(Number(j)));
+    }
     std::string program;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       std::string text = lines_[i].text;
-      for (std::size_t j = 0; j < lines_.size(); ++j) {
-        if (lines_[j].label.empty()) continue;
-        const std::string jump = "@" + lines_[j].label + "@";
+      for (const auto& [jump, number] : jumps) {
         for (std::size_t at = text.find(jump); at != std::string::npos; at = text.find(jump))
-          text.replace(at, jump.size(), std::to_string(Number(j)));
+          text.replace(at, jump.size(), number);
       }
       program += (numbered ? std::to_string(Number(i)) + " " : std::string()) + text + "\r\n";
     }
@@ -82,55 +83,124 @@ std::string Pace(const BasicProgramFacts& facts) {
 }
 
 int Elements(const BasicProgramFacts& facts) {
-  return facts.count * facts.arraySize;
+  if (facts.embedded) return facts.embedded->Size();
+  return std::max(facts.count * facts.arraySize, facts.fileElements);
 }
 
-// GW-BASIC and QBasic: BLOAD into integer arrays and PUT on SCREEN 9.
-std::string BloadProgram(const BasicProgramFacts& facts, BasicDialect dialect) {
+bool Embedded(const BasicProgramFacts& facts) {
+  return facts.embedded.has_value();
+}
+
+// The name as the program's BLOAD gives it. GW-BASIC adds ".BAS" to a name without a dot, so a
+// name without an extension ends with a dot, which names the same file.
+std::string LoadName(const std::string& name, BasicDialect dialect) {
+  if (dialect == BasicDialect::GwBasic && name.find('.') == std::string::npos) return name + ".";
+  return name;
+}
+
+// The DATA lines that carry `values`, as many to a line as keep it short enough to type in.
+void AddData(ProgramText& text, const std::vector<int>& values) {
+  constexpr std::size_t kMostDataText = 72;
+  std::string line;
+  for (int value : values) {
+    const std::string number = std::to_string(value);
+    if (!line.empty() && line.size() + 1 + number.size() > kMostDataText) {
+      text.Add(line);
+      line.clear();
+    }
+    line += line.empty() ? "DATA " + number : "," + number;
+  }
+  if (!line.empty()) text.Add(line);
+}
+
+// The description a ".SET" file holds: count, width, height, spacing, then the palette.
+std::vector<int> SetWords(const BasicProgramFacts& facts) {
+  std::vector<int> words{facts.count, facts.size.width, facts.size.height, facts.arraySize};
+  words.insert(words.end(), facts.setPalette.begin(), facts.setPalette.end());
+  return words;
+}
+
+// What the program holds in memory, for the GW-BASIC rule.
+struct ProgramParts {
+  std::string text;
+  GwBasicVariables variables;
+};
+
+// GW-BASIC and QBasic: integer arrays filled by BLOAD or by READ, drawn with PUT on SCREEN 9.
+ProgramParts ArrayProgram(const BasicProgramFacts& facts, BasicDialect dialect) {
   const bool gw = dialect == BasicDialect::GwBasic;
   const bool set = IsSet(facts);
   const bool data = facts.palette.has_value();
+  const bool embedded = Embedded(facts);
+  ProgramParts parts;
   ProgramText text;
   if (set) {
     text.Comment(dialect, What(facts, dialect));
     text.Comment(dialect, "Played on SCREEN 9 with PUT, " + Pace(facts));
-    text.Comment(dialect, "Run it in the folder that holds both files; any key ends it.");
+    text.Comment(dialect, embedded
+                              ? "The frames and the .SET are in its DATA lines; any key ends it."
+                              : "Run it in the folder that holds both files; any key ends it.");
   } else {
     text.Comment(dialect, What(facts, dialect) + ", shown on SCREEN 9 with PUT");
-    text.Comment(dialect,
-                 "Run it in the folder that holds " + facts.fileName + "; any key ends it.");
+    text.Comment(dialect, embedded ? std::string("The frame is in its DATA lines; any key ends it.")
+                                   : "Run it in the folder that holds " + facts.fileName +
+                                         "; any key ends it.");
   }
   // GW-BASIC moves its arrays whenever a new simple variable appears, so every variable is made
   // before the first BLOAD. QBasic keeps large arrays apart from the rest, in segments of their
   // own that VARSEG names.
   if (gw) {
-    std::string variables = "DEFINT A-Z:";
-    if (data) variables += " I = 0:";
-    variables += set ? " K = 0: X = 0: Y = 0: S! = 0: K$ = \"\"" : " X = 0: Y = 0";
-    text.Add(variables);
+    text.Add(std::string("DEFINT A-Z: I = 0:") +
+             (set ? " K = 0: X = 0: Y = 0: S! = 0: K$ = \"\"" : " X = 0: Y = 0"));
+    parts.variables.scalars = {'%', '%', '%'};
+    if (set) parts.variables.scalars.insert(parts.variables.scalars.end(), {'%', '!', '$'});
   } else {
     text.Add("DEFINT A-Z");
     text.Add("'$DYNAMIC");
   }
   const std::string frames = set ? "F" : "A";
+  const int elements = Elements(facts);
+  // GW-BASIC's PUT takes a whole array, never an element of one, so each frame of a set is
+  // copied into an array of its own before it is drawn.
+  const bool copied = set && gw;
   std::string arrays = "DIM ";
   if (data) arrays += "P(15), ";
   if (set) arrays += "D(20), ";
-  arrays += frames + "(" + std::to_string(Elements(facts)) + ")";
+  arrays += frames + "(" + std::to_string(elements) + ")";
+  if (copied) arrays += ", G(" + std::to_string(facts.arraySize) + ")";
   text.Add(arrays);
+  if (data) parts.variables.integerArrays.push_back(16);
+  if (set) parts.variables.integerArrays.push_back(21);
+  parts.variables.integerArrays.push_back(elements + 1LL);
+  if (copied) parts.variables.integerArrays.push_back(facts.arraySize + 1LL);
   if (data) text.Add("FOR I = 0 TO 15: READ P(I): NEXT I");
-  const auto bload = [&](const std::string& file, const std::string& array, bool first) {
-    if (gw) {
-      text.Add(std::string(first ? "DEF SEG: " : "") + "BLOAD " + Quoted(file) + ", VARPTR(" +
-               array + "(0))");
+  const auto fill = [&](const std::string& file, const std::string& array, int count, bool first) {
+    if (embedded) {
+      text.Add("FOR I = 0 TO " + std::to_string(count - 1) + ": READ " + array + "(I): NEXT I");
+    } else if (gw) {
+      text.Add(std::string(first ? "DEF SEG: " : "") + "BLOAD " + Quoted(LoadName(file, dialect)) +
+               ", VARPTR(" + array + "(0))");
     } else {
       text.Add("DEF SEG = VARSEG(" + array + "(0))");
       text.Add("BLOAD " + Quoted(file) + ", VARPTR(" + array + "(0))");
+      text.Add("DEF SEG");
     }
   };
-  if (set) bload(facts.setName, "D", true);
-  bload(facts.fileName, frames, !set);
-  if (!gw) text.Add("DEF SEG");
+  // A BASIC whose BLOAD cannot reach an array, or a file that holds no frames, leaves the array
+  // empty: the program says so and ends rather than play nothing forever.
+  const auto guard = [&](const std::string& condition, const std::string& file) {
+    if (embedded) return;
+    text.Add("IF " + condition + " THEN PRINT " + Quoted(file + " did not load into its array") +
+             ": END");
+  };
+  if (set) {
+    fill(facts.setName, "D", 20, true);
+    guard("D(0) < 1 OR D(3) < 1", facts.setName);
+    fill(facts.fileName, frames, elements, false);
+  } else {
+    fill(facts.fileName, frames, elements, true);
+    guard("A(0) < 1 OR A(1) < 1", facts.fileName);
+  }
   const std::string palette = data ? "P(0)" : "D(4)";
   if (gw) {
     text.Add("SCREEN 9: PALETTE USING " + palette);
@@ -145,7 +215,8 @@ std::string BloadProgram(const BasicProgramFacts& facts, BasicDialect dialect) {
     if (gw) {
       // A wait that started before midnight ends when TIMER starts again from 0.
       text.Add("FOR K = 0 TO D(0) - 1", "play");
-      text.Add("PUT (X, Y), F(K * D(3)), PSET");
+      text.Add("FOR I = 0 TO D(3) - 1: G(I) = F(K * D(3) + I): NEXT I");
+      text.Add("PUT (X, Y), G, PSET");
       text.Add("S! = TIMER");
       text.Add("IF " + wait + " THEN @wait@", "wait");
       text.Add("K$ = INKEY$: IF K$ <> \"\" THEN @end@");
@@ -178,7 +249,13 @@ std::string BloadProgram(const BasicProgramFacts& facts, BasicDialect dialect) {
     text.Add("END");
   }
   if (data) text.Add(PaletteData(*facts.palette));
-  return text.Render(gw);
+  if (embedded) {
+    if (set) AddData(text, SetWords(facts));
+    const auto& words = facts.embedded->Elements();
+    AddData(text, std::vector<int>(words.begin(), words.end()));
+  }
+  parts.text = text.Render(gw);
+  return parts;
 }
 
 // QB64: the frame's picture, or the set's sheet, drawn with _PUTIMAGE on a 32-bit screen.
@@ -248,21 +325,21 @@ Result<std::string, ProgramRefusal> MakeBasicProgram(const BasicProgramFacts& fa
     }
   }
   if (dialect == BasicDialect::Qb64) return Qb64Program(facts);
-  std::string program = BloadProgram(facts, dialect);
+  ProgramParts program = ArrayProgram(facts, dialect);
   if (dialect == BasicDialect::GwBasic) {
-    // Every element takes two bytes, and each array one element more than its number.
-    long long arrayBytes = 2LL * (Elements(facts) + 1);
-    if (IsSet(facts)) arrayBytes += 2LL * (20 + 1);
-    if (facts.palette) arrayBytes += 2LL * 16;
     const long long needed =
-        arrayBytes + static_cast<long long>(program.size()) + kGwBasicVariableBytes;
+        GwBasicProgramBytes(program.text) + GwBasicVariableBytes(program.variables);
     if (needed > kGwBasicFreeBytes) {
       return ProgramRefusal{"GW-BASIC has " + std::to_string(kGwBasicFreeBytes) +
-                            " bytes for a program and its arrays, and this one needs about " +
-                            std::to_string(needed) + "; the QBasic form has room for it"};
+                            " bytes for a program, its variables and its arrays, and this one "
+                            "needs " +
+                            std::to_string(needed) +
+                            (Embedded(facts)
+                                 ? "; without --embed, or in the QBasic form, it needs less"
+                                 : "; the QBasic form has room for it")};
     }
   }
-  return program;
+  return std::move(program.text);
 }
 
 }  // namespace sw

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/FrameImage.h"
+#include "formats/IntArray.h"
 #include "formats/PaletteFile.h"
 #include "formats/Result.h"
 
@@ -16,6 +17,9 @@ enum class BasicDialect {
   Qb64,     // the PNG picture or sheet, loaded with _LOADIMAGE and drawn with _PUTIMAGE
 };
 
+// The GW-BASIC and QBasic forms either BLOAD the files beside the program, or carry the frames
+// (and a set's description) in DATA lines, READ into the same arrays, and need no file at all.
+
 // What a program is to show: a frame file, or a frames file with its ".SET".
 struct BasicProgramFacts {
   std::string fileName;  // the frame file or frames file, as the program names it
@@ -23,12 +27,17 @@ struct BasicProgramFacts {
   FrameImageSize size;   // the frame size
   int count = 1;         // frames
   int arraySize = 0;     // elements from one frame's start to the next
+  int fileElements = 0;  // the elements BLOAD reads: the data of the file, halves rounded up
   // The colours to show the frames in: given in the program, or, for a set, when empty, read
   // from its ".SET" file.
   std::optional<Palette> palette;
   int delay = 10;         // hundredths of a second each frame of a set is shown
   std::string imageName;  // QB64: the PNG picture (a frame) or sheet (a set) the program loads
   int columns = 1;        // QB64: the sheet's frames to a row
+  // GW-BASIC and QBasic: the frame, or count x arraySize elements of the set's frames, to carry
+  // in DATA lines instead of loading the files; with a set's own palette for its description.
+  std::optional<IntArray> embedded;
+  Palette setPalette = kDefaultPalette;
 };
 
 bool IsSet(const BasicProgramFacts& facts);
@@ -39,9 +48,9 @@ struct ProgramRefusal {
 };
 
 // The program's text, lines ending CR LF as DOS keeps them. Each array is dimensioned with the
-// number of elements of the file BLOAD reads into it. Refused, with the reason, when a name
-// cannot stand in the program's strings, or when a GW-BASIC program's arrays would not fit the
-// memory GW-BASIC has for them.
+// number of elements BLOAD or READ puts into it. Refused, with the reason, when a name cannot
+// stand in the program's strings, or when a GW-BASIC program with its variables, arrays and
+// DATA lines would not fit the memory GW-BASIC has for them.
 Result<std::string, ProgramRefusal> MakeBasicProgram(const BasicProgramFacts& facts,
                                                      BasicDialect dialect);
 

@@ -33,7 +33,7 @@ std::string Hex(unsigned value) {
 
 bool IsPalette(const Palette& palette) {
   return std::all_of(palette.begin(), palette.end(),
-                     [](int colour) { return colour >= 0 && colour <= 63; });
+                     [](int color) { return color >= 0 && color <= 63; });
 }
 
 bool IsFrameSize(FrameImageSize size) {

@@ -33,11 +33,13 @@ const std::vector<CommandForm>& Commands() {
       {"basic",
        ConvertCommand::Basic,
        2,
-       {"--dialect", "--palette", "--delay", "--image", "--columns", "--transparent", "--force"}},
+       {"--dialect", "--embed", "--palette", "--delay", "--image", "--columns", "--transparent",
+        "--force"}},
       {"import",
        ConvertCommand::Import,
        2,
-       {"--grid", "--count", "--set", "--transparent", "--palette", "--save-palette", "--force"}},
+       {"--grid", "--count", "--set", "--scale", "--aspect", "--transparent", "--palette",
+        "--save-palette", "--force"}},
   };
   return commands;
 }
@@ -119,8 +121,8 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
     if (arg == "--palette") {
       options.palette = value;
     } else if (arg == "--scale") {
-      const auto scale = number(1, 16);
-      if (!scale) return bad("a number from 1 to 16");
+      const auto scale = number(1, kMostConvertScale);
+      if (!scale) return bad("a number from 1 to " + std::to_string(kMostConvertScale));
       options.scale = *scale;
     } else if (arg == "--aspect") {
       options.aspect = true;
@@ -144,6 +146,8 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
       } else {
         return bad("gwbasic, qbasic or qb64");
       }
+    } else if (arg == "--embed") {
+      options.embed = true;
     } else if (arg == "--image") {
       options.image = value;
     } else if (arg == "--grid") {
@@ -172,6 +176,9 @@ Result<ConvertOptions, std::string> ParseConvertOptions(const std::vector<std::s
     return std::string(form->name) + " takes " +
            (form->files == 1 ? "a file" : "an input and an output") + "; " + std::to_string(given) +
            (given == 1 ? " name was" : " names were") + " given";
+  }
+  if (options.embed && options.dialect == BasicDialect::Qb64) {
+    return std::string("--embed is for the gwbasic and qbasic dialects; qb64 loads a PNG");
   }
   if (options.command == ConvertCommand::Basic && options.dialect != BasicDialect::Qb64) {
     for (const char* only : {"--image", "--columns", "--transparent"}) {
@@ -203,8 +210,9 @@ Commands:
   sheet FILE OUT.png    all the frames in one PNG, and their rectangles in OUT.json
   gif FILE OUT.gif      the frames as an animated GIF that plays in a loop
   basic FILE OUT.BAS    a BASIC program that loads FILE with BLOAD and shows it on
-                        SCREEN 9 with PUT, a set's frames in a loop; the qb64 form
-                        loads a PNG instead and writes that PNG too
+                        SCREEN 9 with PUT, a set's frames in a loop (--embed: the
+                        frames in DATA lines instead); the qb64 form loads a PNG
+                        instead and writes that PNG too
   import IN.png OUT     a PNG picture (indexed or RGB) as the frame file OUT, or with
                         --grid or --set as the frames file OUT and its .SET
 
@@ -212,8 +220,10 @@ Options:
   --palette FILE        the palette (of a .PAL, .PAT or .SET file) to show the frames
                         in, instead of the set's or the default one; for import, the
                         colours that keep their attributes
-  --scale N             show each pixel N times across and down (1 to 16; default 1)
-  --aspect              show pixels as tall as the EGA does (640 x 350 on a 4:3 screen)
+  --scale N             show each pixel N times across and down (1 to 16; default 1);
+                        for import, take each N x N block of one colour as one pixel
+  --aspect              show pixels as tall as the EGA does (640 x 350 on a 4:3 screen);
+                        for import, take back the rows export stretched so
   --transparent A       make attribute A (0 to 15) transparent; for import, the
                         attribute that transparent pixels take (default 0)
   --columns N           frames to a row of a sheet (default 12, or fewer when there are
@@ -221,6 +231,9 @@ Options:
   --delay N             show each frame N hundredths of a second (1 to 99; default 10)
   --dialect D           the BASIC: gwbasic (line numbers), qbasic (VARSEG; the
                         default) or qb64 (_LOADIMAGE and _PUTIMAGE)
+  --embed               gwbasic and qbasic: the frames (and a set's .SET) go into the
+                        program as DATA lines, so it needs no file beside it and runs
+                        in any BASIC of the family, PC-BASIC too
   --image NAME.png      the PNG a qb64 program loads, written beside it (default: the
                         name of FILE up to its first dot, with .png)
   --grid WxH            import: cut the picture into frames of W x H, row by row

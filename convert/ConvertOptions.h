@@ -10,6 +10,9 @@
 
 namespace sw {
 
+// The largest --scale: a pixel shown 16 times across and down.
+constexpr int kMostConvertScale = 16;
+
 enum class ConvertCommand { Info, Png, Sheet, Gif, Basic, Import };
 
 // The command line of spritewerk-convert: a command, its files, and options.
@@ -26,6 +29,7 @@ struct ConvertOptions {
   std::optional<int> columns;          // --columns N
   int delay = 10;                      // --delay N, hundredths
   BasicDialect dialect = BasicDialect::QBasic;
+  bool embed = false;                      // --embed
   std::optional<std::string> image;        // --image NAME.png
   std::optional<FrameImageSize> grid;      // --grid WxH
   std::optional<int> count;                // --count N

@@ -46,7 +46,8 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::optional<Problem> WriteOutputs(const std::vector<HostFile>& outputs,
-                                    const std::vector<fs::path>& inputs, bool force) {
+                                    const std::vector<fs::path>& inputs, bool force,
+                                    const HostWriteSeams& seams) {
   std::vector<Identity> inputIdentities;
   for (const fs::path& input : inputs)
     inputIdentities.push_back(IdentityOf(input));
@@ -76,7 +77,7 @@ std::optional<Problem> WriteOutputs(const std::vector<HostFile>& outputs,
     if (Exists(output) && !force) return Problem{name, "exists; --force replaces it"};
   }
   const auto failure =
-      WriteHostFiles(outputs, force ? HostWriteMode::Replace : HostWriteMode::CreateOnly);
+      WriteHostFiles(outputs, force ? HostWriteMode::Replace : HostWriteMode::CreateOnly, seams);
   if (!failure) return std::nullopt;
   if (failure->exists) return Problem{failure->file.string(), "exists; --force replaces it"};
   return Problem{failure->file.string(), "cannot be written: " + failure->why};

@@ -13,6 +13,7 @@ namespace sw {
 // an output is one of the inputs (never replaced, not even with `force`), when two outputs have
 // one name, when an output exists and `force` is not given, or when one cannot be written.
 std::optional<Problem> WriteOutputs(const std::vector<HostFile>& outputs,
-                                    const std::vector<std::filesystem::path>& inputs, bool force);
+                                    const std::vector<std::filesystem::path>& inputs, bool force,
+                                    const HostWriteSeams& seams = {});
 
 }  // namespace sw

@@ -27,7 +27,7 @@ class GifEncoding {
   explicit GifEncoding(std::vector<uint8_t>& out) { gif_ = EGifOpen(&out, Append, &error_); }
   ~GifEncoding() {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
-    if (colours_ != nullptr) GifFreeMapObject(colours_);
+    if (colors_ != nullptr) GifFreeMapObject(colors_);
   }
   GifEncoding(const GifEncoding&) = delete;
   GifEncoding& operator=(const GifEncoding&) = delete;
@@ -44,10 +44,10 @@ class GifEncoding {
       table[i] = {static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
                   static_cast<GifByteType>(rgb)};
     }
-    colours_ = GifMakeMapObject(entries, table.data());
-    if (colours_ == nullptr) return false;
+    colors_ = GifMakeMapObject(entries, table.data());
+    if (colors_ == nullptr) return false;
     EGifSetGifVersion(gif_, true);
-    return EGifPutScreenDesc(gif_, first.width, first.height, 8, 0, colours_) == GIF_OK;
+    return EGifPutScreenDesc(gif_, first.width, first.height, 8, 0, colors_) == GIF_OK;
   }
 
   // The application extension that makes browsers and viewers play the animation in a loop.
@@ -92,7 +92,7 @@ class GifEncoding {
 
  private:
   GifFileType* gif_ = nullptr;
-  ColorMapObject* colours_ = nullptr;
+  ColorMapObject* colors_ = nullptr;
   int error_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,5 +36,17 @@ struct ImportedFrames {
 // fit one integer array, or it holds more than 16 colours.
 Result<ImportedFrames, std::string> ImportPicture(const DecodedPng& picture,
                                                   const ImportRequest& request);
+
+// The most cells a sheet of frames of this size can hold: the frames one integer array takes,
+// laid out in rows whose last may be nearly empty.
+long long MostSheetCells(FrameImageSize cell);
+
+// The refusal ImportPicture would give a picture of this size for its size alone, or nothing.
+std::optional<std::string> CheckPictureSize(int width, int height, const ImportRequest& request);
+
+// A PNG file's bytes imported: its size is checked from the header before a pixel is decoded,
+// so a file that declares a huge picture is refused without the memory it would need.
+Result<ImportedFrames, std::string> ImportPng(std::span<const uint8_t> bytes,
+                                              const ImportRequest& request);
 
 }  // namespace sw

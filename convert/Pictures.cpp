@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 
 namespace sw {
 
@@ -13,9 +14,42 @@ namespace {
 constexpr int kShownRows = 480;
 constexpr int kScreenRows = 350;
 
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one: a lead byte,
+// the continuation bytes it promises, no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t Utf8SequenceAt(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// A JSON reader takes only UTF-8, so each byte that is no part of a UTF-8 character becomes the
+// replacement character U+FFFD.
 std::string JsonString(const std::string& text) {
   std::string quoted = "\"";
-  for (char c : text) {
+  const std::string valid = ValidUtf8(text);
+  for (char c : valid) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       quoted += '\\';
@@ -30,6 +64,34 @@ std::string JsonString(const std::string& text) {
   }
   return quoted + "\"";
 }
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8SequenceAt(text.substr(at));
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8SequenceAt(text.substr(at));
+    if (length == 0) {
+      valid += "\xEF\xBF\xBD";
+      ++at;
+    } else {
+      valid += text.substr(at, length);
+      at += length;
+    }
+  }
+  return valid;
+}
+
+namespace {
 
 std::string Size(int width, int height) {
   return "{\"w\": " + std::to_string(width) + ", \"h\": " + std::to_string(height) + "}";
@@ -59,11 +121,11 @@ int ShownHeight(int height, const Presentation& presentation) {
   return (2 * rows * kShownRows + kScreenRows) / (2 * kScreenRows);
 }
 
-std::vector<uint32_t> PaletteColours(const Palette& palette) {
-  std::vector<uint32_t> colours;
-  for (int colour : palette)
-    colours.push_back(EgaRgb(colour));
-  return colours;
+std::vector<uint32_t> PaletteColors(const Palette& palette) {
+  std::vector<uint32_t> colors;
+  for (int color : palette)
+    colors.push_back(EgaRgb(color));
+  return colors;
 }
 
 IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Palette& palette,
@@ -71,7 +133,7 @@ IndexedImage ShowFrame(const FramePixels& frame, FrameImageSize cell, const Pale
   IndexedImage image;
   image.width = ShownWidth(cell.width, presentation);
   image.height = ShownHeight(cell.height, presentation);
-  image.palette = PaletteColours(palette);
+  image.palette = PaletteColors(palette);
   image.transparent = presentation.transparent;
   const auto blank = static_cast<uint8_t>(presentation.transparent.value_or(0));
   image.indices.assign(static_cast<std::size_t>(image.width) * image.height, blank);
@@ -98,7 +160,7 @@ Sheet MakeSheet(const std::vector<FramePixels>& frames, FrameImageSize cell, int
   IndexedImage& image = sheet.image;
   image.width = sheet.columns * cellWidth;
   image.height = std::max(sheet.rows, 1) * cellHeight;
-  image.palette = PaletteColours(palette);
+  image.palette = PaletteColors(palette);
   image.transparent = presentation.transparent;
   image.indices.assign(static_cast<std::size_t>(image.width) * image.height,
                        static_cast<uint8_t>(presentation.transparent.value_or(0)));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/FrameImage.h"
@@ -27,7 +28,7 @@ int ShownWidth(int width, const Presentation& presentation);
 int ShownHeight(int height, const Presentation& presentation);
 
 // The 16 colours of a palette, entry a for attribute a, as 0xRRGGBB.
-std::vector<uint32_t> PaletteColours(const Palette& palette);
+std::vector<uint32_t> PaletteColors(const Palette& palette);
 
 // The frame at the top-left of a `cell`-sized picture of attributes, the rest of the cell the
 // transparent attribute (or 0), shown as the presentation says.
@@ -51,9 +52,15 @@ struct Sheet {
 Sheet MakeSheet(const std::vector<FramePixels>& frames, FrameImageSize cell, int columns,
                 const Palette& palette, const Presentation& presentation);
 
+// Whether the bytes are UTF-8 text; the same text with U+FFFD for each byte that is not part of
+// a UTF-8 character.
+bool IsUtf8(std::string_view text);
+std::string ValidUtf8(std::string_view text);
+
 // The sheet's index as JSON in the array form of the common texture-packer layout, which web
 // game libraries read: a "frames" array (each with its "filename" and "frame" rectangle) and a
-// "meta" object naming the image.
+// "meta" object naming the image. Its strings are UTF-8, as JSON must be: names that are not have
+// U+FFFD in place of their other bytes.
 std::string SheetIndex(const Sheet& sheet, const std::string& imageName,
                        const std::string& frameName, const Presentation& presentation);
 

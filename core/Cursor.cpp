@@ -3,9 +3,9 @@
 #include <cassert>
 #include <string>
 
-#include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -50,28 +50,28 @@ void MoveCursorToPixel(Editor& editor, int x, int y) {
 
 void MoveCursorByKey(Editor& editor, int scanCode) {
   switch (scanCode) {
-    case 72:
+    case kScanUp:
       if (editor.CursorY > 1) --editor.CursorY;
       break;
-    case 80:
+    case kScanDown:
       if (editor.CursorY < editor.FrameHeight) ++editor.CursorY;
       break;
-    case 75:
+    case kScanLeft:
       if (editor.CursorX > 1) --editor.CursorX;
       break;
-    case 77:
+    case kScanRight:
       if (editor.CursorX < editor.FrameWidth) ++editor.CursorX;
       break;
-    case 132:
+    case kScanCtrlPageUp:
       if (editor.CursorY > 5) editor.CursorY -= 5;
       break;
-    case 118:
+    case kScanCtrlPageDown:
       if (editor.CursorY + 5 <= editor.FrameHeight) editor.CursorY += 5;
       break;
-    case 115:
+    case kScanCtrlLeft:
       if (editor.CursorX > 5) editor.CursorX -= 5;
       break;
-    case 116:
+    case kScanCtrlRight:
       if (editor.CursorX + 5 <= editor.FrameWidth) editor.CursorX += 5;
       break;
     default:
@@ -96,12 +96,12 @@ void CursorBlink(Editor& editor) {
 // the same cell takes it away again.
 void PlotAtCursor(Editor& editor) {
   const ScreenBox cell = CursorCell(editor);
-  const int colour =
+  const int color =
       editor.screen.GetPixel(cell.x1, cell.y1) == editor.CurrentColor ? 0 : editor.CurrentColor;
   for (int y = cell.y1; y <= cell.y2; ++y) {
-    editor.screen.DrawLine(cell.x1, y, cell.x2, y, colour);
+    editor.screen.DrawLine(cell.x1, y, cell.x2, y, color);
   }
-  editor.screen.SetPixel(ViewPixelX(editor.CursorX), ViewPixelY(editor.CursorY), colour);
+  editor.screen.SetPixel(ViewPixelX(editor.CursorX), ViewPixelY(editor.CursorY), color);
 }
 
 // The line's first end and the chain's last point are kept apart, so a line begun before a
@@ -144,41 +144,48 @@ void ResetDrawState(Editor& editor) {
   editor.LinePending = 1;
 }
 
+std::optional<int> StepPickPoint(Editor& editor, const ModalInput& input) {
+  switch (input.source) {
+    case ModalInput::Source::Key:
+      if (ScanCodeOf(input.key) >= 0) {
+        MoveCursorByKey(editor, ScanCodeOf(input.key));
+      } else if (input.key == "\r") {
+        // A cursor left outside a small frame by a click cannot choose a point.
+        if (CursorInFrame(editor)) return 0;
+      } else if (input.key == "\x1b") {
+        return 1;
+      }
+      break;
+    case ModalInput::Source::LeftButton:
+      if (!InEditGrid(editor, input.press.x, input.press.y)) return 1;
+      MoveCursorToPixel(editor, input.press.x, input.press.y);
+      if (CursorInFrame(editor)) return 0;
+      break;
+    case ModalInput::Source::RightButton:
+      if (InEditGrid(editor, input.press.x, input.press.y)) {
+        MoveCursorToPixel(editor, input.press.x, input.press.y);
+      }
+      break;
+  }
+  return std::nullopt;
+}
+
 int PickPoint(Editor& editor) {
-  for (;;) {
+  const auto blink = [&] {
     CursorOn(editor);
     PauseWithPointer(editor, 0.06);
     CursorBlink(editor);
     PauseWithPointer(editor, 0.06);
     ShowCursorPosition(editor);
-
-    const std::string key = editor.keyboard.ReadKey();
-    if (key.size() == 2 && key[0] == '\0') {
-      MoveCursorByKey(editor, static_cast<unsigned char>(key[1]));
-    } else if (key == "\r") {
-      // A cursor left outside a small frame by a click cannot choose a point.
-      if (CursorInFrame(editor)) return 0;
-    } else if (key == "\x1b") {
-      return 1;
-    }
-
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses > 0) {
-      if (!InEditGrid(editor, left.x, left.y)) return 1;
-      MoveCursorToPixel(editor, left.x, left.y);
-      if (CursorInFrame(editor)) return 0;
-    }
-    const ButtonPress right = ButtonPresses(editor, 1);
-    if (right.presses > 0 && InEditGrid(editor, right.x, right.y)) {
-      MoveCursorToPixel(editor, right.x, right.y);
-    }
-  }
+  };
+  return RunInputLoop(editor, LoopButtons::LeftThenRight, blink,
+                      [&](const ModalInput& input) { return StepPickPoint(editor, input); });
 }
 
-int PickColor(Editor& editor) {
-  ShowPointer(editor);
-  for (;;) {
-    const std::string key = editor.keyboard.ReadKey();
+// The marker is drawn with the pointer hidden and the pointer shown again while the pick waits.
+std::optional<int> StepPickColor(Editor& editor, const ModalInput& input) {
+  if (input.source == ModalInput::Source::Key) {
+    const std::string& key = input.key;
     if (key == ">" || key == ".") {
       if (editor.CurrentColor + 1 <= 15) {
         HidePointer(editor);
@@ -198,42 +205,46 @@ int PickColor(Editor& editor) {
       HidePointer(editor);
       return editor.CurrentColor;
     }
-
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses == 0) continue;
-    const int x = left.x;
-    const int y = left.y;
-    HidePointer(editor);
-    if (kPaletteClick.Contains(x, y)) {
-      const int colour = SwatchAt(x);
-      SetCurrentColor(editor, colour);
-      return colour;
-    }
-    if (kColorDownClick.Contains(x, y)) {
-      if (editor.CurrentColor - 1 > -1) SetCurrentColor(editor, editor.CurrentColor - 1);
-    } else if (kColorUpClick.Contains(x, y)) {
-      if (editor.CurrentColor + 1 < 16) SetCurrentColor(editor, editor.CurrentColor + 1);
-    } else {
-      return -1;
-    }
-    ShowPointer(editor);
+    return std::nullopt;
   }
+  const int x = input.press.x;
+  const int y = input.press.y;
+  HidePointer(editor);
+  if (kPaletteClick.Contains(x, y)) {
+    const int color = SwatchAt(x);
+    SetCurrentColor(editor, color);
+    return color;
+  }
+  if (kColorDownClick.Contains(x, y)) {
+    if (editor.CurrentColor - 1 > -1) SetCurrentColor(editor, editor.CurrentColor - 1);
+  } else if (kColorUpClick.Contains(x, y)) {
+    if (editor.CurrentColor + 1 < 16) SetCurrentColor(editor, editor.CurrentColor + 1);
+  } else {
+    return -1;
+  }
+  ShowPointer(editor);
+  return std::nullopt;
 }
 
-void SetCurrentColor(Editor& editor, int colour) {
-  assert(colour >= 0 && colour <= 15);
+int PickColor(Editor& editor) {
+  ShowPointer(editor);
+  return RunInputLoop(editor, LoopButtons::Left, NoPause,
+                      [&](const ModalInput& input) { return StepPickColor(editor, input); });
+}
+
+void SetCurrentColor(Editor& editor, int color) {
+  assert(color >= 0 && color <= 15);
   editor.screen.PutImage(ColorMarkerX(editor.CurrentColor), kColorMarkerY, editor.ColorMarker, 0,
                          PutAction::Xor);
-  editor.screen.PutImage(ColorMarkerX(colour), kColorMarkerY, editor.ColorMarker, 0,
-                         PutAction::Xor);
-  editor.CurrentColor = colour;
+  editor.screen.PutImage(ColorMarkerX(color), kColorMarkerY, editor.ColorMarker, 0, PutAction::Xor);
+  editor.CurrentColor = color;
 }
 
-void StepColourDown(Editor& editor) {
+void StepColorDown(Editor& editor) {
   if (editor.CurrentColor - 1 >= 0) SetCurrentColor(editor, editor.CurrentColor - 1);
 }
 
-void StepColourUp(Editor& editor) {
+void StepColorUp(Editor& editor) {
   if (editor.CurrentColor + 1 <= 15) SetCurrentColor(editor, editor.CurrentColor + 1);
 }
 

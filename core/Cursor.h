@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Editor.h"
+#include "toolkit/InputLoop.h"
 
 namespace sw {
 
@@ -11,12 +14,21 @@ void DrawAtCursor(Editor& editor);
 void ResetDrawState(Editor& editor);
 // 0 when the user chose a point, left in (CursorX, CursorY); 1 when the user aborted.
 int PickPoint(Editor& editor);
+// One input of the point pick: the extended keys move the cursor as in the main loop, Enter
+// chooses and Esc aborts; a left press in the edit grid moves the cursor there and chooses, one
+// elsewhere aborts; a right press in the grid only moves the cursor. A point outside the frame
+// (left there by a click) is not chosen.
+std::optional<int> StepPickPoint(Editor& editor, const ModalInput& input);
 // The chosen colour 0-15 (also made CurrentColor), or -1 when the user aborted.
 int PickColor(Editor& editor);
-void SetCurrentColor(Editor& editor, int colour);
+// One input of the colour pick, with the pointer shown: "<" and ">" (and "," and ".") and the
+// colour buttons step the colour, Enter chooses it, Esc aborts; a press on a swatch chooses that
+// colour, one elsewhere aborts.
+std::optional<int> StepPickColor(Editor& editor, const ModalInput& input);
+void SetCurrentColor(Editor& editor, int color);
 // The "<" and ">" keys and buttons: one colour down or up, never past 0 or 15.
-void StepColourDown(Editor& editor);
-void StepColourUp(Editor& editor);
+void StepColorDown(Editor& editor);
+void StepColorUp(Editor& editor);
 
 // True when a press at screen pixel (x, y) lies on a cell of the edit grid.
 bool InEditGrid(const Editor& editor, int x, int y);

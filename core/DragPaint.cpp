@@ -19,15 +19,15 @@ Cell CellUnder(const Editor& editor, int x, int y) {
   return {(x + 5) / 6, (y - editor.EditGridTop + 5) / 6};
 }
 
-void PaintCell(Editor& editor, const Cell& cell, int colour) {
+void PaintCell(Editor& editor, const Cell& cell, int color) {
   if (cell.x > editor.FrameWidth || cell.y > editor.FrameHeight) return;
   editor.CursorX = cell.x;
   editor.CursorY = cell.y;
   const int left = 6 * cell.x - 5;
   const int top = 6 * cell.y - 5 + editor.EditGridTop;
   for (int k = 0; k <= 5; ++k)
-    editor.screen.DrawLine(left, top + k, left + 5, top + k, colour);
-  editor.screen.SetPixel(302 + cell.x, 158 + cell.y, colour);
+    editor.screen.DrawLine(left, top + k, left + 5, top + k, color);
+  editor.screen.SetPixel(302 + cell.x, 158 + cell.y, color);
 }
 
 // The cells after `from` on the straight line to `to`, `to` included.
@@ -54,7 +54,7 @@ void CellsAfter(const Cell& from, const Cell& to, Visit visit) {
 
 void PaintWhileDragging(Editor& editor) {
   if (editor.DrawMode != 0) return;
-  const int colour = editor.screen.GetPixel(302 + editor.CursorX, 158 + editor.CursorY);
+  const int color = editor.screen.GetPixel(302 + editor.CursorX, 158 + editor.CursorY);
   Cell last{editor.CursorX, editor.CursorY};
   for (;;) {
     ShowPointer(editor);
@@ -66,9 +66,9 @@ void PaintWhileDragging(Editor& editor) {
     // A pointer that comes back onto the grid paints only where it comes back, not the way it
     // went round outside.
     if (now.x != 0 && last.x == 0) {
-      PaintCell(editor, now, colour);
+      PaintCell(editor, now, color);
     } else if (now.x != 0) {
-      CellsAfter(last, now, [&](const Cell& cell) { PaintCell(editor, cell, colour); });
+      CellsAfter(last, now, [&](const Cell& cell) { PaintCell(editor, cell, color); });
     }
     last = now;
   }

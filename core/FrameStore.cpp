@@ -7,6 +7,7 @@
 #include "core/Cursor.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -47,13 +48,13 @@ int SlotOf(int col, int row) {
   return kSlotColumns * (row - 1) + col;
 }
 
-void DrawSelectionBox(Editor& editor, int slot, int colour) {
+void DrawSelectionBox(Editor& editor, int slot, int color) {
   const ScreenBox box = SlotSelectionBox(slot);
   Screen& screen = editor.screen;
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, colour);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, colour);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, colour);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, colour);
+  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
+  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
+  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
+  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
 }
 
 }  // namespace
@@ -74,60 +75,56 @@ void NextPage(Editor& editor) {
   TurnPage(editor, editor.CurrentPage == 6 ? 1 : editor.CurrentPage + 1);
 }
 
-int PickFrame(Editor& editor, int lockPage) {
-  int col = 1;
-  int row = 1;
-  for (;;) {
-    DrawSelectionBox(editor, SlotOf(col, row), 15);
-    PauseWithPointer(editor, 0.08);
-    DrawSelectionBox(editor, SlotOf(col, row), 0);
-    PauseWithPointer(editor, 0.08);
+PickFrameState StartPickFrame(int lockPage) {
+  return {{1, 1, 1, kSlotColumns, 1, kSlotRows}, lockPage};
+}
 
-    const std::string key = editor.keyboard.ReadKey();
-    if (key.size() == 2 && key[0] == '\0') {
-      switch (static_cast<unsigned char>(key[1])) {
-        case 72:
-          if (row > 1) --row;
-          break;
-        case 80:
-          if (row < kSlotRows) ++row;
-          break;
-        case 75:
-          if (col > 1) --col;
-          break;
-        case 77:
-          if (col < kSlotColumns) ++col;
-          break;
-        case 73:
-          if (lockPage != 1) PreviousPage(editor);
-          break;
-        case 81:
-          if (lockPage != 1) NextPage(editor);
-          break;
-        default:
-          break;
-      }
+int SelectedSlot(const PickFrameState& pick) {
+  return SlotOf(pick.selection.col, pick.selection.row);
+}
+
+std::optional<int> StepPickFrame(Editor& editor, PickFrameState& pick, const ModalInput& input) {
+  const bool pagesTurn = pick.lockPage != 1;
+  if (input.source == ModalInput::Source::Key) {
+    const std::string& key = input.key;
+    if (const Arrow arrow = ArrowOf(key); arrow != Arrow::None) {
+      MoveSelection(pick.selection, arrow);
+    } else if (ScanCodeOf(key) == kScanPageUp) {
+      if (pagesTurn) PreviousPage(editor);
+    } else if (ScanCodeOf(key) == kScanPageDown) {
+      if (pagesTurn) NextPage(editor);
     } else if (key == "\r") {
-      return SlotOf(col, row);
+      return SelectedSlot(pick);
     } else if (key == "\x1b") {
       return 0;
     }
-
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses <= 0) continue;
-    const int x = left.x;
-    const int y = left.y;
-    if (kButtonBarClick.Contains(x, y)) {
-      if (lockPage != 1 && kPageUpButton.Contains(x, y)) PreviousPage(editor);
-      if (lockPage != 1 && kPageDownButton.Contains(x, y)) NextPage(editor);
-    } else if (y < kStorageArea.y1) {
-      return 0;
-    } else if (kStorageArea.Contains(x, y)) {
-      // A click on a column line counts for the column to its right, on a row line for the row
-      // above it.
-      return SlotAt(x, y);
-    }
+    return std::nullopt;
   }
+  const int x = input.press.x;
+  const int y = input.press.y;
+  if (kButtonBarClick.Contains(x, y)) {
+    if (pagesTurn && kPageUpButton.Contains(x, y)) PreviousPage(editor);
+    if (pagesTurn && kPageDownButton.Contains(x, y)) NextPage(editor);
+  } else if (y < kStorageArea.y1) {
+    return 0;
+  } else if (kStorageArea.Contains(x, y)) {
+    // A click on a column line counts for the column to its right, on a row line for the row
+    // above it.
+    return SlotAt(x, y);
+  }
+  return std::nullopt;
+}
+
+int PickFrame(Editor& editor, int lockPage) {
+  PickFrameState pick = StartPickFrame(lockPage);
+  const auto blink = [&] {
+    DrawSelectionBox(editor, SelectedSlot(pick), 15);
+    PauseWithPointer(editor, 0.08);
+    DrawSelectionBox(editor, SelectedSlot(pick), 0);
+    PauseWithPointer(editor, 0.08);
+  };
+  return RunInputLoop(editor, LoopButtons::Left, blink,
+                      [&](const ModalInput& input) { return StepPickFrame(editor, pick, input); });
 }
 
 void GetFrame(Editor& editor) {
@@ -166,22 +163,6 @@ void PutFrame(Editor& editor) {
     ResetDrawState(editor);
   }
   ShowDrawMode(editor);
-}
-
-// Reading a pixel is far cheaper than drawing a cell, so only the cells whose colour changed are
-// drawn; a refresh after a one-pixel change costs little more than reading the view.
-void RefreshEditGrid(Editor& editor) {
-  Screen& screen = editor.screen;
-  for (int j = 1; j <= editor.FrameHeight; ++j) {
-    for (int i = 1; i <= editor.FrameWidth; ++i) {
-      const int colour = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
-      const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
-      if (screen.GetPixel(cell.x1, cell.y1) == colour) continue;
-      for (int y = cell.y1; y <= cell.y2; ++y) {
-        screen.DrawLine(cell.x1, y, cell.x2, y, colour);
-      }
-    }
-  }
 }
 
 }  // namespace sw

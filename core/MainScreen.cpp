@@ -6,12 +6,11 @@
 #include "core/ScreenRegions.h"
 #include "screen/Screen.h"
 #include "screen/ScreenText.h"
+#include "toolkit/Prompts.h"
 
 namespace sw {
 
 namespace {
-
-constexpr int kWhite = 15;
 
 std::string Repeat(char c, int count) {
   return std::string(static_cast<std::size_t>(count), c);
@@ -165,13 +164,13 @@ void DrawEditGridBorder(Editor& editor) {
   screen.DrawLine(border.x1, border.y2, border.x1, border.y1 + 1, kWhite);
 }
 
-void DrawFrameSizeLines(Editor& editor, int colour) {
+void DrawFrameSizeLines(Editor& editor, int color) {
   const ScreenBox border = EditGridBorder(editor.EditGridTop);
   const ScreenBox frame = EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
   const int w = frame.x2 + 1;
   const int h = frame.y2 + 1;
-  editor.screen.DrawLine(border.x1, h, w, h, colour);
-  editor.screen.DrawLine(w, h, w, border.y1, colour);
+  editor.screen.DrawLine(border.x1, h, w, h, color);
+  editor.screen.DrawLine(w, h, w, border.y1, color);
 }
 
 void DrawStorageGrid(Editor& editor) {
@@ -241,6 +240,20 @@ void ShowCursorPosition(Editor& editor) {
   editor.screen.PrintAt(19, 42, FormatNumber(editor.CursorY));
   editor.ShownCursorX = editor.CursorX;
   editor.ShownCursorY = editor.CursorY;
+}
+
+// Reading a pixel is far cheaper than drawing a cell, so only the cells whose colour changed are
+// drawn; a refresh after a one-pixel change costs little more than reading the view.
+void RefreshEditGrid(Editor& editor) {
+  Screen& screen = editor.screen;
+  for (int j = 1; j <= editor.FrameHeight; ++j) {
+    for (int i = 1; i <= editor.FrameWidth; ++i) {
+      const int color = screen.GetPixel(ViewPixelX(i), ViewPixelY(j));
+      const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
+      if (screen.GetPixel(cell.x1, cell.y1) == color) continue;
+      screen.FillRect(cell.x1, cell.y1, cell.x2, cell.y2, color);
+    }
+  }
 }
 
 }  // namespace sw

@@ -17,7 +17,7 @@ void DrawActualSizeBorder(Editor& editor);
 void DrawEditGridBorder(Editor& editor);
 // The right and lower edge of the current frame size inside the edit grid; for 48 x 32 they lie on
 // the grid's border. Drawn in colour 0 they take away the edge of a size about to change.
-void DrawFrameSizeLines(Editor& editor, int colour = 15);
+void DrawFrameSizeLines(Editor& editor, int color = 15);
 // The 18 white lines round the storage area's slots.
 void DrawStorageGrid(Editor& editor);
 void ClearPromptArea(Editor& editor);
@@ -30,6 +30,8 @@ void PrintPromptLine(Editor& editor, int rowOffset, int colOffset, std::string_v
 void ShowDrawMode(Editor& editor);
 void ShowPageStatus(Editor& editor);
 void ShowCursorPosition(Editor& editor);
+// Repaints every edit-grid cell whose colour differs from its actual-size view pixel.
+void RefreshEditGrid(Editor& editor);
 
 // Turns the label printed in attribute 15 from pixel (0,0) (three cells, "[<]" and the like) into a
 // 23 x 11 button image, dark glyphs on white, and leaves that white button drawn at (0,0).

@@ -6,7 +6,7 @@ namespace sw {
 
 namespace {
 
-constexpr int kLastEgaColour = 63;
+constexpr int kLastEgaColor = 63;
 
 }  // namespace
 
@@ -19,9 +19,9 @@ void TakeOverPalette(Editor& editor, const std::array<int, 16>& palette) {
   ApplyPaletteArray(editor);
 }
 
-bool HoldsEgaColours(const std::array<int, 16>& palette) {
+bool HoldsEgaColors(const std::array<int, 16>& palette) {
   return std::all_of(palette.begin(), palette.end(),
-                     [](int colour) { return colour >= 0 && colour <= kLastEgaColour; });
+                     [](int color) { return color >= 0 && color <= kLastEgaColor; });
 }
 
 }  // namespace sw

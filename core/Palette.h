@@ -14,6 +14,6 @@ void TakeOverPalette(Editor& editor, const std::array<int, 16>& palette);
 // Whether every entry is an EGA colour number 0-63. A palette read from a file is taken over only
 // then: the screen could not show another number, and PaletteArray would no longer say what the
 // screen shows.
-bool HoldsEgaColours(const std::array<int, 16>& palette);
+bool HoldsEgaColors(const std::array<int, 16>& palette);
 
 }  // namespace sw

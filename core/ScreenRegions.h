@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/FrameImage.h"
 #include "screen/ScreenBox.h"
 
 namespace sw {
@@ -82,8 +83,8 @@ inline constexpr ScreenBox kActualSizeBand{300, 159, 353, 190};
 inline constexpr int kSwatchLeft = 364;
 inline constexpr int kSwatchPitch = 17;
 inline constexpr ScreenBox kPaletteLines{364, 156, 636, 193};
-inline constexpr ScreenBox SwatchBox(int colour) {
-  return {kSwatchLeft + 1 + kSwatchPitch * colour, 157, kSwatchLeft + 16 + kSwatchPitch * colour,
+inline constexpr ScreenBox SwatchBox(int color) {
+  return {kSwatchLeft + 1 + kSwatchPitch * color, 157, kSwatchLeft + 16 + kSwatchPitch * color,
           192};
 }
 // A press in here chooses the colour of the swatch under it (SwatchAt).
@@ -92,8 +93,8 @@ inline constexpr int SwatchAt(int x) {
   return (x - kSwatchLeft) / kSwatchPitch;
 }
 // The down arrow above the current colour, 8 x 8 from (369 + 17c, 148).
-inline constexpr int ColorMarkerX(int colour) {
-  return 369 + kSwatchPitch * colour;
+inline constexpr int ColorMarkerX(int color) {
+  return 369 + kSwatchPitch * color;
 }
 inline constexpr int kColorMarkerY = 148;
 // The "[<]" and "[>]" buttons, drawn at (400,136) and (576,136), and where a press steps the
@@ -164,6 +165,9 @@ inline constexpr ScreenBox PromptTextImage(int promptCol, int promptRow, int len
 // The storage area: 12 x 4 slots of 52 x 36 pixels inside grid lines at x = 53m and
 // y = 201 + 37r. The page in view is this area of the screen.
 inline constexpr ScreenBox kStorageArea{1, 202, 635, 348};
+// A page that is not in view keeps the picture of the whole storage area and one spare element.
+inline constexpr int kPageArraySize =
+    ImageArraySize(kStorageArea.Width(), kStorageArea.Height()) + 1;
 // The grid lines drawn round the slots: the area's outline, one pixel outside it.
 inline constexpr ScreenBox kStorageGridLines{0, 201, 636, 349};
 inline constexpr int kSlotColumns = 12;

@@ -1,5 +1,6 @@
 #include "core/UndoRedo.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <optional>
@@ -42,19 +43,35 @@ void ShowPage(Editor& editor, int page) {
   editor.CurrentPage = page;
 }
 
-// A picture on the screen is taken, patched and drawn again; a page not in view is patched where
-// it is kept.
+// A page not in view is patched where it is kept. A picture on the screen is taken, patched and
+// drawn again, only the band of rows its runs lie in: each row of the picture is its four plane
+// runs, so the band holds the same elements as the whole picture, one row count further on. The
+// size words never change, and nothing past the last row is on the screen.
 void PutArrayChange(Editor& editor, const ArrayChange& change, StepSide side) {
   if (change.array != ArrayChange::kView && change.array != editor.CurrentPage) {
     PatchArray(PagePicture(editor, change.array), change, side);
     return;
   }
+  if (change.runs.empty()) return;
   const ScreenBox box = change.array == ArrayChange::kView ? kActualSizeView : kStorageArea;
-  IntArray picture(change.array == ArrayChange::kView ? ImageArraySize(box.Width(), box.Height())
-                                                      : kPageArraySize);
-  editor.screen.GetImage(box, picture);
-  PatchArray(picture, change, side);
-  Put(editor, box, picture);
+  const int rowElements = 2 * PlaneBytes(box.Width());
+  const ArrayChange::Run& lastRun = change.runs.back();
+  const int firstRow = std::max(0, change.runs.front().first - 2) / rowElements;
+  const int lastRow =
+      std::min(box.Height() - 1, std::max(0, lastRun.first + lastRun.count - 1 - 2) / rowElements);
+  const ScreenBox band{box.x1, box.y1 + firstRow, box.x2, box.y1 + lastRow};
+  IntArray picture(ImageArraySize(band.Width(), band.Height()));
+  editor.screen.GetImage(band, picture);
+  const std::vector<int16_t>& values = side == StepSide::Before ? change.before : change.after;
+  const int shift = firstRow * rowElements;
+  std::size_t next = 0;
+  for (const ArrayChange::Run& run : change.runs) {
+    for (int k = 0; k < run.count; ++k, ++next) {
+      const int at = run.first + k - shift;
+      if (run.first + k >= 2 && at >= 2 && at < picture.Size()) picture[at] = values[next];
+    }
+  }
+  Put(editor, band, picture);
 }
 
 // The screen as at the end of a command: a new frame size wipes the grid for its new edge lines,
@@ -89,9 +106,13 @@ void PutStepSide(Editor& editor, const WorkStep& step, StepSide side) {
 
 }  // namespace
 
-void KeepChange(Editor& editor, const WorkSnapshot& before) {
+void BeginStep(Editor& editor) {
+  editor.ChangeHistory.Noted().Update(editor);
+}
+
+void KeepChange(Editor& editor) {
   if (editor.QuitRequested) return;
-  if (std::optional<WorkStep> step = MakeWorkStep(before, TakeWorkSnapshot(editor))) {
+  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(editor)) {
     editor.ChangeHistory.Add(std::move(*step));
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Editor.h"
-#include "core/WorkSnapshot.h"
 
 namespace sw {
 
@@ -9,17 +8,20 @@ namespace sw {
 inline constexpr char kUndoKey = 26;
 inline constexpr char kRedoKey = 25;
 
-// Keeps what the command that ran since `before` was taken changed in the work as one step of the
-// history; a command that changed nothing, or that ended the program, leaves no step.
-void KeepChange(Editor& editor, const WorkSnapshot& before);
+// Notes the work before a command, so that what the command changes can be told afterwards. What
+// changed since the last noting (an undo, a page turned) is taken in without becoming a step.
+void BeginStep(Editor& editor);
+// Keeps what the command that ran since BeginStep changed in the work as one step of the history;
+// a command that changed nothing, or that ended the program, leaves no step.
+void KeepChange(Editor& editor);
 
 // Runs one command as the user sees it, a menu with whatever its item does or a press with the
 // drag that follows, and keeps its change as one step.
 template <typename Body>
 void RunAsStep(Editor& editor, Body&& body) {
-  const WorkSnapshot before = TakeWorkSnapshot(editor);
+  BeginStep(editor);
   body();
-  KeepChange(editor, before);
+  KeepChange(editor);
 }
 
 // Ctrl+Z: puts the work back as it was before the last step still done, showing the page that was

@@ -1,10 +1,5 @@
 #include "core/WorkSnapshot.h"
 
-#include <cassert>
-#include <cstddef>
-
-#include "core/Editor.h"
-#include "core/FrameStore.h"
 #include "core/ScreenRegions.h"
 
 namespace sw {
@@ -13,34 +8,6 @@ IntArray EmptyPagePicture() {
   IntArray picture(kPageArraySize);
   SetFrameImageSize(picture, 0, {kStorageArea.Width(), kStorageArea.Height()});
   return picture;
-}
-
-WorkSnapshot TakeWorkSnapshot(Editor& editor) {
-  WorkSnapshot snapshot;
-  Screen& screen = editor.screen;
-  snapshot.view.Redim(ImageArraySize(kActualSizeView.Width(), kActualSizeView.Height()));
-  bool taken = screen.GetImage(kActualSizeView, snapshot.view);
-  for (int page = 1; page <= 6; ++page) {
-    IntArray& picture = snapshot.pages[static_cast<std::size_t>(page)];
-    const IntArray& kept = editor.FramePage[static_cast<std::size_t>(page)];
-    if (page == editor.CurrentPage) {
-      picture.Redim(kPageArraySize);
-      taken = screen.GetImage(kStorageArea, picture) && taken;
-    } else if (kept.Size() == kPageArraySize) {
-      picture = kept;
-    } else {
-      picture = EmptyPagePicture();
-    }
-  }
-  assert(taken && "the view and the storage area lie on the screen, outside any viewport");
-  (void)taken;
-  snapshot.currentPage = editor.CurrentPage;
-  snapshot.frameWidth = editor.FrameWidth;
-  snapshot.frameHeight = editor.FrameHeight;
-  snapshot.palette = editor.PaletteArray;
-  snapshot.programColorsInverted = editor.ProgramColorsInverted;
-  snapshot.patterns = editor.UserPatterns;
-  return snapshot;
 }
 
 }  // namespace sw

@@ -8,52 +8,42 @@ namespace {
 // Two runs this close are kept as one: the elements between them cost less than a second run.
 constexpr int kJoinGap = 2;
 
+}  // namespace
+
+void ArrayChangeBuilder::Differs(int index, int16_t after) {
+  assert(index > last_ && "differences come in ascending order");
+  if (last_ >= 0 && index <= last_ + kJoinGap + 1) {
+    for (int between = last_ + 1; between < index; ++between) {
+      change_.before.push_back(before_[between]);
+      change_.after.push_back(before_[between]);
+    }
+    change_.runs.back().count += index - last_;
+  } else {
+    change_.runs.push_back({index, 1});
+  }
+  change_.before.push_back(before_[index]);
+  change_.after.push_back(after);
+  last_ = index;
+}
+
+std::optional<ArrayChange> ArrayChangeBuilder::Finish() {
+  if (change_.runs.empty()) return std::nullopt;
+  change_.runs.shrink_to_fit();
+  change_.before.shrink_to_fit();
+  change_.after.shrink_to_fit();
+  return std::move(change_);
+}
+
 std::optional<ArrayChange> CompareArrays(int which, const IntArray& before, const IntArray& after) {
   const std::vector<int16_t>& from = before.Elements();
   const std::vector<int16_t>& to = after.Elements();
   assert(from.size() == to.size() && "a snapshot's arrays always have the same sizes");
   if (from == to) return std::nullopt;
-  ArrayChange change;
-  change.array = which;
-  const int size = static_cast<int>(from.size());
-  int at = 0;
-  while (at < size) {
-    if (from[static_cast<std::size_t>(at)] == to[static_cast<std::size_t>(at)]) {
-      ++at;
-      continue;
-    }
-    const int first = at;
-    int last = at;
-    for (int next = at + 1; next < size && next <= last + kJoinGap + 1; ++next) {
-      if (from[static_cast<std::size_t>(next)] != to[static_cast<std::size_t>(next)]) last = next;
-    }
-    change.runs.push_back({first, last - first + 1});
-    change.before.insert(change.before.end(), from.begin() + first, from.begin() + last + 1);
-    change.after.insert(change.after.end(), to.begin() + first, to.begin() + last + 1);
-    at = last + 1;
+  ArrayChangeBuilder builder(which, before);
+  for (std::size_t at = 0; at < from.size(); ++at) {
+    if (from[at] != to[at]) builder.Differs(static_cast<int>(at), to[at]);
   }
-  change.runs.shrink_to_fit();
-  change.before.shrink_to_fit();
-  change.after.shrink_to_fit();
-  return change;
-}
-
-}  // namespace
-
-std::size_t WorkStep::Bytes() const {
-  std::size_t bytes = sizeof(WorkStep) + arrays.capacity() * sizeof(ArrayChange);
-  for (const ArrayChange& change : arrays) {
-    bytes += change.runs.capacity() * sizeof(ArrayChange::Run) +
-             (change.before.capacity() + change.after.capacity()) * sizeof(int16_t);
-  }
-  for (const auto* patterns : {&patternsBefore, &patternsAfter}) {
-    bytes += patterns->capacity() * sizeof(std::string);
-    for (const std::string& pattern : *patterns) {
-      // Short patterns live inside the string itself; longer ones take a block of their own.
-      if (pattern.capacity() > std::string().capacity()) bytes += pattern.capacity() + 1;
-    }
-  }
-  return bytes;
+  return builder.Finish();
 }
 
 WorkSettings SettingsOf(const WorkSnapshot& snapshot) {

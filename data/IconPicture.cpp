@@ -27,14 +27,14 @@ std::optional<IconDescription> ReadIconDescription(const std::string& path, std:
     } else if (key == "margin") {
       words >> description.margin;
     } else if (key == "palette") {
-      int colour;
-      while (words >> colour)
-        palette.push_back(colour);
+      int color;
+      while (words >> color)
+        palette.push_back(color);
     }
   }
   bool valid = palette.size() == 16;
-  for (int colour : palette)
-    valid = valid && colour >= 0 && colour <= 63;
+  for (int color : palette)
+    valid = valid && color >= 0 && color <= 63;
   if (!valid) {
     error = path + ": needs a line \"palette\" with 16 colours 0-63";
     return std::nullopt;
@@ -88,7 +88,7 @@ std::vector<bool> Background(const HexMap& picture) {
 
 }  // namespace
 
-IconImage DrawIcon(const HexMap& picture, const std::array<uint32_t, 16>& colours, int margin,
+IconImage DrawIcon(const HexMap& picture, const std::array<uint32_t, 16>& colors, int margin,
                    int size) {
   assert(size > 0 && margin >= 0);
   IconImage icon{size, std::vector<uint8_t>(static_cast<std::size_t>(size * size * 4), 0)};
@@ -131,7 +131,7 @@ IconImage DrawIcon(const HexMap& picture, const std::array<uint32_t, 16>& colour
           const int px = originX + sx, py = originY + sy;
           if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
           if (background[static_cast<std::size_t>(py * picture.width + px)]) continue;
-          const uint32_t rgb = colours[picture.At(px, py) & 15];
+          const uint32_t rgb = colors[picture.At(px, py) & 15];
           alpha += weight;
           channel[0] += weight * double(rgb >> 16 & 0xFF);
           channel[1] += weight * double(rgb >> 8 & 0xFF);

@@ -36,7 +36,7 @@ std::optional<IconDescription> ReadIconDescription(const std::string& path, std:
 // drawn. `margin` picture pixels of clear space go round the trimmed picture on every side. Each
 // icon pixel averages the picture pixels it covers, weighted by the part covered, so a size that
 // is a whole multiple or a whole fraction of the square keeps its pixels crisp.
-IconImage DrawIcon(const HexMap& picture, const std::array<uint32_t, 16>& colours, int margin,
+IconImage DrawIcon(const HexMap& picture, const std::array<uint32_t, 16>& colors, int margin,
                    int size);
 
 }  // namespace sw::data

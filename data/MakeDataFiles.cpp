@@ -93,14 +93,14 @@ bool UserPatternFile(const std::string& path, Bytes& file, std::string& error) {
   while (std::getline(in, line)) {
     if (line.rfind("palette ", 0) != 0) continue;
     std::istringstream words(line.substr(8));
-    int colour;
-    while (words >> colour)
-      palette.push_back(colour);
+    int color;
+    while (words >> color)
+      palette.push_back(color);
     break;
   }
   bool valid = palette.size() == 16;
-  for (int colour : palette)
-    valid = valid && colour >= 0 && colour <= 63;
+  for (int color : palette)
+    valid = valid && color >= 0 && color <= 63;
   if (!valid) {
     error = path + ": needs a line \"palette\" with 16 colours 0-63";
     return false;

@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: has no image %d\n", argv[2], description->image);
     return 1;
   }
-  std::array<uint32_t, 16> colours{};
-  for (std::size_t a = 0; a < colours.size(); ++a)
-    colours[a] = sw::Screen::EgaRgb(description->palette[a]);
+  std::array<uint32_t, 16> colors{};
+  for (std::size_t a = 0; a < colors.size(); ++a)
+    colors[a] = sw::Screen::EgaRgb(description->palette[a]);
   for (int i = 4; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size < 1 || size > 1024) {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const auto icon = sw::data::DrawIcon((*pictures)[static_cast<std::size_t>(description->image)],
-                                         colours, description->margin, size);
+                                         colors, description->margin, size);
     if (!WriteIcon(folder / "spritewerk.png", icon)) {
       std::fprintf(stderr, "%s: cannot be written\n", (folder / "spritewerk.png").c_str());
       return 1;

@@ -49,7 +49,7 @@ struct Parser {
   }
 
   // The first `count` numbers are colours; the rest (a level, a seed) are checked by the caller.
-  bool Colours(const std::vector<int>& args, std::size_t count) {
+  bool Colors(const std::vector<int>& args, std::size_t count) {
     for (std::size_t i = 0; i < count && i < args.size(); ++i) {
       if (args[i] < 0 || args[i] > 15) return Fail("a colour is 0-15");
     }
@@ -63,16 +63,16 @@ struct Parser {
       return args.size() == count || Fail(kind + " takes " + std::to_string(count) + " numbers");
     };
     if (kind == "solid") {
-      if (!need(1) || !Colours(args, 1)) return false;
+      if (!need(1) || !Colors(args, 1)) return false;
       out.fill(uint8_t(args[0]));
     } else if (kind == "dither") {
-      if (!need(3) || !Colours(args, 2)) return false;
+      if (!need(3) || !Colors(args, 2)) return false;
       if (args[2] < 0 || args[2] > 16) return Fail("a dither level is 0-16");
       for (int i = 0; i < 64; ++i) {
         out[i] = uint8_t(kBayer[(i / 8) % 4][(i % 8) % 4] < args[2] ? args[1] : args[0]);
       }
     } else if (kind == "noise") {
-      if (!need(4) || !Colours(args, 2)) return false;
+      if (!need(4) || !Colors(args, 2)) return false;
       if (args[2] < 0 || args[2] > 16) return Fail("a noise level is 0-16");
       for (int i = 0; i < 64; ++i) {
         out[i] = uint8_t(int(Scatter(i % 8, i / 8, args[3]) % 16) < args[2] ? args[1] : args[0]);
@@ -82,7 +82,7 @@ struct Parser {
       // tiles without a seam.
       const int n = int(args.size());
       if (n != 1 && n != 2 && n != 4 && n != 8) return Fail(kind + " takes 1, 2, 4 or 8 colours");
-      if (!Colours(args, args.size())) return false;
+      if (!Colors(args, args.size())) return false;
       for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
           int step = kind == "rows"      ? y
@@ -99,7 +99,7 @@ struct Parser {
       if (args.size() != used) {
         return Fail("shape " + kind + " takes " + std::to_string(used) + " colours");
       }
-      if (!Colours(args, used)) return false;
+      if (!Colors(args, used)) return false;
       for (int i = 0; i < 64; ++i)
         out[i] = uint8_t(args[kShapeSymbols.find(shape->second[i])]);
     } else {

@@ -162,16 +162,6 @@ fs::path TemporaryName(const fs::path& target, unsigned suffix) {
   return target.parent_path() / ("." + target.filename().string() + "." + digits + ".tmp");
 }
 
-// Only names a save of ours makes: a dot, a DOS name, eight hex digits and ".tmp".
-bool IsTemporaryName(const std::string& name) {
-  constexpr std::size_t kTail = 1 + 8 + 4;  // ".xxxxxxxx.tmp"
-  if (name.size() < 2 + kTail || name.front() != '.' || !name.ends_with(".tmp")) return false;
-  const std::size_t dot = name.size() - kTail;
-  if (name[dot] != '.' || !IsShortName(name.substr(1, dot - 1))) return false;
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end() - 4,
-                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
 // An unnamed file in `folder`, or -1 where the file system does not make them.
 int OpenUnnamed(const fs::path& folder) {
 #ifdef O_TMPFILE
@@ -230,7 +220,7 @@ bool SaveHostFile(const fs::path& target, const std::vector<uint8_t>& bytes,
       if (temporary.empty() && errno != EEXIST) break;
     }
     // A host that makes unnamed files but cannot link them (no /proc) still saves, by a name.
-    if (temporary.empty()) return SaveHostFile(target, bytes, {seams.midWrite, true});
+    if (temporary.empty()) return SaveHostFile(target, bytes, {seams.midWrite, true, {}});
   }
   written = close(file.fd) == 0 && written;
   file.fd = -1;
@@ -356,17 +346,8 @@ DosDisk::DosDisk(std::vector<std::pair<char, std::filesystem::path>> drives, cha
 }
 
 void DosDisk::ClearStaleTemporaries() const {
-  for (const auto& [letter, folder] : drives_) {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-      if (!IsTemporaryName(it->path().filename().string())) continue;
-      std::error_code entryError;
-      if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
-      // A file some running save still holds is not stale; a killed save's lock went with it.
-      OpenFile file(open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-      if (file.fd >= 0 && flock(file.fd, LOCK_EX | LOCK_NB) == 0) unlink(it->path().c_str());
-    }
-  }
+  for (const auto& [letter, folder] : drives_)
+    SettleInterruptedWrites(folder);
 }
 
 char DosDisk::CurrentDrive() {
@@ -412,6 +393,23 @@ bool DosDisk::SaveMemoryImage(std::string_view name, const IntArray& block, int 
   const auto target = Impl::ResolveFile(*this, name);
   if (!target) return false;
   return SaveHostFile(target->real, *file, seams_);
+}
+
+bool DosDisk::SaveMemoryImages(std::span<const MemoryImageWrite> files) {
+  std::vector<HostFile> hostFiles;
+  for (const MemoryImageWrite& file : files) {
+    auto bytes = EncodeMemoryImage(file.block, file.first, file.lengthBytes);
+    if (!bytes) return false;
+    const auto target = Impl::ResolveFile(*this, file.name);
+    if (!target) return false;
+    hostFiles.push_back({target->real, std::move(*bytes)});
+  }
+  return !WriteHostFiles(hostFiles, HostWriteMode::Replace, seams_.several);
+}
+
+void DosDisk::SettleSaves(std::string_view name) {
+  const auto file = Impl::ResolveFile(*this, name);
+  if (file) SettleInterruptedWrites(file->real.parent_path());
 }
 
 bool DosDisk::LoadMemoryImage(std::string_view name, IntArray& destination, int first) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/AtomicFile.h"
 #include "platform/Disk.h"
 
 namespace sw {
@@ -17,7 +18,10 @@ namespace sw {
 // A save writes an unnamed temporary file in the target's folder and links it into place, so a
 // save killed half way leaves nothing. Where the file system has no unnamed files, a hidden
 // temporary file (".NAME.xxxxxxxx.tmp") is used instead, locked while it is written; making a
-// disk clears those of them that no running save holds from the drives' folders.
+// disk clears those of them that no running save holds from the drives' folders. A save of
+// several files (a frame set's description and frames) writes them all to hidden temporary
+// files and then gives them their names with a record beside them; making a disk, or settling
+// the folder before a load, completes a save stopped between the names.
 class DosDisk : public Disk {
  public:
   DosDisk(std::vector<std::pair<char, std::filesystem::path>> drives, char currentDrive,
@@ -28,9 +32,11 @@ class DosDisk : public Disk {
   struct WriteSeams {
     std::function<void()> midWrite;
     bool namedTemporary = false;
+    HostWriteSeams several;  // for SaveMemoryImages
   };
   void SetWriteSeams(WriteSeams seams) { seams_ = std::move(seams); }
-  // Removes the hidden temporary files of saves that were killed, in every drive's folder.
+  // Completes the saves of several files that were killed between their names, and removes the
+  // hidden temporary files of saves that were killed, in every drive's folder.
   void ClearStaleTemporaries() const;
 
   char CurrentDrive() override;
@@ -39,6 +45,8 @@ class DosDisk : public Disk {
   std::string FindNext() override;
   bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                        int lengthBytes) override;
+  bool SaveMemoryImages(std::span<const MemoryImageWrite> files) override;
+  void SettleSaves(std::string_view name) override;
   bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) override;
   std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name, std::size_t count) override;
   std::string StartupFileName(std::string_view name) override;

@@ -12,12 +12,12 @@ namespace sw {
 
 namespace {
 
-constexpr int kListColumns = 5;
-constexpr int kListRows = 23;
+constexpr int kListColumns = kFileListColumns;
+constexpr int kListRows = kFileListRows;
 constexpr int kCellHeight = 14;  // pixel rows of a text row in the 25-row grid
 constexpr int kColumnWidth = 128;
 
-using FileTable = std::array<std::array<std::string, kListRows>, kListColumns>;
+using FileTable = decltype(FileListState::names);
 
 // Turns the text row in the band from `top` to `top` + 13 into dark text on a bar of colour 15:
 // the text is lifted off, the band painted from the line along `lineY` outwards, and the text
@@ -91,69 +91,53 @@ std::string ChooseFile(Editor& editor, const std::string& path, const std::strin
     ShowNothingFound(editor, path, mask);
     return {};
   }
-  FileTable table;
-  ListFiles(editor, first, table);
+  FileListState list;
+  ListFiles(editor, first, list.names);
   screen.PrintAt(25, 1,
                  " Use the cursor keys or the mouse to select a file. Press [Esc] to abort.");
   InvertBand(screen, 336, 336, 349);
 
-  // The arrow sits in the two cells left of a name; cc counts list columns from 1, rr text rows.
-  int cc = 1;
-  int rr = 2;
-  int arrowRow = rr;
-  int arrowCol = 1;
-  for (;;) {
-    screen.PrintAt(arrowRow, arrowCol, "  ");
-    arrowRow = rr;
-    arrowCol = 16 * cc - 15;
-    screen.PrintAt(arrowRow, arrowCol, "->");
-
+  // The arrow is drawn again and the pointer shown once per input, not once per poll.
+  const auto showArrow = [&] {
+    if (list.waiting) return;
+    screen.PrintAt(list.arrowRow, list.arrowCol, "  ");
+    list.arrowRow = list.selection.row;
+    list.arrowCol = 16 * list.selection.col - 15;
+    screen.PrintAt(list.arrowRow, list.arrowCol, "->");
     ShowPointer(editor);
-    std::string key;
-    ButtonPress press;
-    for (;;) {
-      key = editor.keyboard.ReadKey();
-      if (!key.empty()) break;
-      press = ButtonPresses(editor, 0);
-      if (press.presses > 0) break;
-    }
-    HidePointer(editor);
+    list.waiting = true;
+  };
+  return RunInputLoop(editor, LoopButtons::LeftIfNoKey, showArrow,
+                      [&](const ModalInput& input) { return StepFileList(editor, list, input); });
+}
 
-    if (key.size() == 2 && key[0] == '\0') {
-      switch (static_cast<unsigned char>(key[1])) {
-        case 72:
-          if (rr > 2) --rr;
-          break;
-        case 77:
-          if (cc < kListColumns) ++cc;
-          break;
-        case 80:
-          if (rr < kListRows + 1) ++rr;
-          break;
-        case 75:
-          if (cc > 1) --cc;
-          break;
-        default:
-          break;
-      }
-    } else if (key == "\r") {
-      if (!NameAt(table, cc, rr).empty()) return NameAt(table, cc, rr);
-    } else if (key == "\x1b") {
-      return {};
-    } else if (key.empty()) {
-      // A press in the list moves the arrow there and takes the name under it; the end of the
-      // bottom bar that reads "[Esc] to abort." aborts.
-      if (press.y >= kCellHeight && press.y <= 335) {
-        rr = press.y / kCellHeight + 1;
-        cc = std::clamp(press.x / kColumnWidth + 1, 1, kListColumns);
-        if (!NameAt(table, cc, rr).empty()) {
-          return NameAt(table, cc, rr);
-        }
-      } else if (press.y >= 336 && press.x > 464) {
-        return {};
-      }
+// The arrow sits in the two cells left of a name.
+std::optional<std::string> StepFileList(Editor& editor, FileListState& list,
+                                        const ModalInput& input) {
+  HidePointer(editor);
+  list.waiting = false;
+  GridSelection& at = list.selection;
+  if (input.source == ModalInput::Source::Key) {
+    if (const Arrow arrow = ArrowOf(input.key); arrow != Arrow::None) {
+      MoveSelection(at, arrow);
+    } else if (input.key == "\r") {
+      if (!NameAt(list.names, at.col, at.row).empty()) return NameAt(list.names, at.col, at.row);
+    } else if (input.key == "\x1b") {
+      return std::string();
     }
+    return std::nullopt;
   }
+  // A press in the list moves the arrow there and takes the name under it; the end of the
+  // bottom bar that reads "[Esc] to abort." aborts.
+  const ButtonPress& press = input.press;
+  if (press.y >= kCellHeight && press.y <= 335) {
+    at.row = press.y / kCellHeight + 1;
+    at.col = std::clamp(press.x / kColumnWidth + 1, 1, kListColumns);
+    if (!NameAt(list.names, at.col, at.row).empty()) return NameAt(list.names, at.col, at.row);
+  } else if (press.y >= 336 && press.x > 464) {
+    return std::string();
+  }
+  return std::nullopt;
 }
 
 }  // namespace sw

@@ -10,10 +10,6 @@ namespace sw {
 
 namespace {
 
-// Answers of the Yes/No/Abort prompt (Abort is 2).
-constexpr int kYes = 1;
-constexpr int kNo = 0;
-
 // Every page of the three dialogs starts from an empty inside under the same heading.
 void StartDialogPage(Editor& editor, std::string_view title) {
   Screen& screen = editor.screen;
@@ -33,34 +29,37 @@ void OpenDialog(Editor& editor) {
   OpenWindow(editor, 20, 10, 42, 12);
 }
 
-struct FileKind {
+struct KindText {
   const char* word;
   const char* extension;
 };
 
-FileKind KindOf(int kind) {
+KindText TextOf(FileKind kind) {
   switch (kind) {
-    case 1:
+    case FileKind::Palette:
       return {"palette", ".PAL"};
-    case 2:
+    case FileKind::Patterns:
       return {"patterns", ".PAT"};
-    case 3:
+    case FileKind::SetFile:
       return {".SET file", ".SET"};
-    case 4:
+    case FileKind::Frame:
       return {"frame", ""};
-    default:
-      return {"frames", ""};
+    case FileKind::Frames:
+      break;
   }
+  return {"frames", ""};
 }
 
 }  // namespace
 
-int AskFilePath(Editor& editor, std::string& path, int purpose) {
+int AskFilePath(Editor& editor, std::string& path, PathPurpose purpose) {
   constexpr char kTitle[] = "|              FILE  PATH              |";
   OpenDialog(editor);
   for (;;) {
     StartDialogPage(editor, kTitle);
-    PrintDialogLine(editor, 4, purpose == 1 ? " Save file on path:" : " Search for files on path:");
+    PrintDialogLine(
+        editor, 4,
+        purpose == PathPurpose::Save ? " Save file on path:" : " Search for files on path:");
     PrintDialogLine(editor, 6, " -> " + (path.empty() ? std::string("(default)") : path));
     const int answer = AskYesNoAbort(editor, editor.WindowCol, editor.WindowRow + 8);
     if (answer != kNo) {
@@ -95,10 +94,10 @@ int AskFileMask(Editor& editor, std::string& mask) {
   }
 }
 
-std::string AskFileName(Editor& editor, int mode, int kind) {
+std::string AskFileName(Editor& editor, NameLength length, FileKind kind) {
   constexpr char kTitle[] = "|              FILE  NAME              |";
-  const FileKind fileKind = KindOf(kind);
-  const bool withExtension = mode == 1;
+  const KindText fileKind = TextOf(kind);
+  const bool withExtension = length == NameLength::WithDot;
   OpenDialog(editor);
   for (;;) {
     StartDialogPage(editor, kTitle);

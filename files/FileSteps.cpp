@@ -82,7 +82,7 @@ std::string ChooseListedFile(Editor& editor, const std::string& mask) {
 
 std::string ChooseFileToLoad(Editor& editor) {
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 0) != 0) return "";
+  if (AskFilePath(editor, path, PathPurpose::Load) != 0) return "";
   editor.FilePath = path;
   // Loading needs no free space; the question only tells whether the drive is there.
   if (!DriveIsReady(editor, 0)) return "";

@@ -44,6 +44,10 @@ void SaveImageBlock(Editor& editor, std::string_view name, const IntArray& array
   }
 }
 
+void SaveImageBlocks(Editor& editor, std::span<const Disk::MemoryImageWrite> files) {
+  if (!editor.disk.SaveMemoryImages(files)) RunFailureHandler(editor, FailureHandler::Save);
+}
+
 void LoadImageBlock(Editor& editor, std::string_view name, IntArray& array, int first) {
   if (!editor.disk.LoadMemoryImage(name, array, first)) {
     RunFailureHandler(editor, FailureHandler::Load);

@@ -32,8 +32,6 @@ enum SaveMode { kSequentialSave = 1, kRandomSave = 2, kHandedOverSave = 3 };
 constexpr int kMostRandomFrames = 256;
 // Besides its frames, a set needs room for the frames file's header and the whole description.
 constexpr long long kSetFilesOverhead = kMemoryImageHeaderBytes + kSetFileBytes;
-// The name dialog's kind whose confirmation reads " Save frames as:".
-constexpr int kFramesKind = 5;
 
 // The set's data is the frames of one integer array; its first `count` x `arraySize` elements.
 int FramesBytes(int count, int arraySize) {
@@ -70,13 +68,13 @@ void WriteFrameSet(Editor& editor, int mode, int count, int arraySize, const Int
                    const IntArray* view) {
   if (view != nullptr) DrawSavedView(editor, *view);
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 1) != 0) return;
+  if (AskFilePath(editor, path, PathPurpose::Save) != 0) return;
   editor.FilePath = path;
 
   std::string framesName;
   std::string setName;
   for (;;) {
-    framesName = AskFileName(editor, 1, kFramesKind);
+    framesName = AskFileName(editor, NameLength::WithDot, FileKind::Frames);
     if (framesName.empty()) return;
     if (NamesItsDescription(framesName)) {
       ShowFramesNameTaken(editor, framesName);
@@ -98,14 +96,16 @@ void WriteFrameSet(Editor& editor, int mode, int count, int arraySize, const Int
 
   const SetDescription description{count, editor.FrameWidth, editor.FrameHeight, arraySize,
                                    editor.PaletteArray};
+  // Both files are written whole before either takes its name, and then take them together: a
+  // save that fails, on a full disk or a read-only file, or is stopped, never leaves a new
+  // description beside old frames, which would make the old set unloadable.
+  const IntArray words = EncodeSetWords(description);
+  const std::string setFile = editor.FilePath + setName;
+  const std::string framesFile = editor.FilePath + framesName;
+  const Disk::MemoryImageWrite files[] = {{setFile, words, 0, kSetFileLength},
+                                          {framesFile, frames, 0, FramesBytes(count, arraySize)}};
   editor.ErrorFlag = 0;
-  SaveImageBlock(editor, editor.FilePath + setName, EncodeSetWords(description), 0, kSetFileLength);
-  if (editor.ErrorFlag == 1) {
-    ShowDrawMode(editor);
-    return;
-  }
-  editor.ErrorFlag = 0;
-  SaveImageBlock(editor, editor.FilePath + framesName, frames, 0, FramesBytes(count, arraySize));
+  SaveImageBlocks(editor, files);
   if (editor.ErrorFlag == 0) ShowFileSaved(editor);
   // The caller of mode 3 puts its own screen back.
   if (mode == kHandedOverSave) return;
@@ -263,6 +263,9 @@ void LoadFrameSet(Editor& editor, int mode) {
   editor.screen.GetImage(ActualSizeFrame(editor.FrameWidth, editor.FrameHeight), view);
 
   ShowPrompt(editor, {"Loading..."});
+  // A save of this set that was stopped between its two names is completed first, so the pair
+  // read is the old one or the new one.
+  editor.disk.SettleSaves(editor.FilePath + SetDescriptionName(name));
   const auto description = LoadSetDescription(editor, SetDescriptionName(name));
   if (!description) {
     ShowDrawMode(editor);

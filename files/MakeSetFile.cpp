@@ -19,17 +19,13 @@ namespace sw {
 
 namespace {
 
-constexpr int kYes = 1;
-// The name dialog's kind that adds ".SET", in its mode of 8 characters and no extension.
-constexpr int kSetFileKind = 3;
-constexpr int kShortNameMode = 0;
 // The figures the fields take: digits each, and the largest value accepted.
 constexpr int kCountDigits = 3;
 constexpr int kSizeDigits = 2;
 constexpr int kArraySizeDigits = 3;
-constexpr int kColourDigits = 2;
+constexpr int kColorDigits = 2;
 constexpr int kMostArraySize = 500;
-constexpr int kMostColour = 63;
+constexpr int kMostColor = 63;
 // The number fields take no minus sign.
 constexpr int kNoMinus = 1;
 
@@ -115,15 +111,15 @@ SetDescription AskSetFigures(Editor& editor) {
       // White on white hides the text, so a palette without colour 63 in the last entry makes
       // the editor's own text unreadable once the set is loaded.
       if (c == 15) PrintBoxLines(editor, {{15, 0, "(63 Strongly Recommended)"}});
-      description.palette[static_cast<std::size_t>(c)] = AskNumber(
-          editor, 14, " Enter Color" + FormatNumber(c) + ": ", kColourDigits, kMostColour);
+      description.palette[static_cast<std::size_t>(c)] =
+          AskNumber(editor, 14, " Enter Color" + FormatNumber(c) + ": ", kColorDigits, kMostColor);
     }
   }
   CloseWindow(editor);
   return description;
 }
 
-std::string ColourLine(const char* word, int c, int value) {
+std::string ColorLine(const char* word, int c, int value) {
   return word + FormatNumber(c) + "=" + FormatNumber(value);
 }
 
@@ -141,10 +137,10 @@ bool ConfirmSetFigures(Editor& editor, const SetDescription& description) {
     const int value = description.palette[static_cast<std::size_t>(c)];
     // The second column's two one-digit numbers get a blank more, so its "=" signs line up.
     if (c < 8) {
-      screen.PrintAt(editor.WindowRow + 13 + c, editor.WindowCol, ColourLine(" Color", c, value));
+      screen.PrintAt(editor.WindowRow + 13 + c, editor.WindowCol, ColorLine(" Color", c, value));
     } else {
       screen.PrintAt(editor.WindowRow + 13 + c - 8, editor.WindowCol + 15,
-                     ColourLine(c < 10 ? " Color " : " Color", c, value));
+                     ColorLine(c < 10 ? " Color " : " Color", c, value));
     }
   }
   PrintBoxLines(editor, {{22, 0, " Save this .SET file? "}});
@@ -161,9 +157,9 @@ void MakeSetFile(Editor& editor) {
   if (!ConfirmSetFigures(editor, description)) return;
 
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 1) != 0) return;
+  if (AskFilePath(editor, path, PathPurpose::Save) != 0) return;
   editor.FilePath = path;
-  const std::string name = AskFileName(editor, kShortNameMode, kSetFileKind);
+  const std::string name = AskFileName(editor, NameLength::WithoutDot, FileKind::SetFile);
   if (name.empty()) return;
   if (!DriveIsReady(editor, kSetFileBytes)) return;
 

@@ -65,7 +65,7 @@ std::optional<SetDescription> LoadSetDescription(Editor& editor, const std::stri
   }
   // The set's palette becomes the editor's, so colours the screen cannot show are refused as a
   // palette file's are, before anything changes.
-  if (!HoldsEgaColours(description.palette)) {
+  if (!HoldsEgaColors(description.palette)) {
     RunFailureHandler(editor, FailureHandler::Load);
     return std::nullopt;
   }

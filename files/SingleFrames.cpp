@@ -32,9 +32,9 @@ void EndLoad(Editor& editor) {
 
 void SaveActiveFrame(Editor& editor) {
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, 1) != 0) return;
+  if (AskFilePath(editor, path, PathPurpose::Save) != 0) return;
   editor.FilePath = path;
-  const std::string name = AskFileName(editor, 1, 4);
+  const std::string name = AskFileName(editor, NameLength::WithDot, FileKind::Frame);
   if (name.empty()) return;
   if (!DriveIsReady(editor, kLargestFrameFile)) return;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace sw {
@@ -11,17 +12,42 @@ namespace sw {
 // keeps. Element access is checked: an index outside the array is a programming error and stops
 // the program. Byte access reads the elements as little-endian pairs of bytes, the order in which
 // a FrameImage and a memory-image file lay them out.
+//
+// The array counts the chances it gave to change it: every element handed out for writing, every
+// re-dimensioning and every assignment moves its revision on. A reader that noted the revision can
+// tell later that the array cannot have changed since, without looking at its elements.
 class IntArray {
  public:
   IntArray() = default;
   explicit IntArray(int count) : elements_(static_cast<std::size_t>(count), 0) {}
+  IntArray(const IntArray&) = default;
+  IntArray(IntArray&&) noexcept = default;
+  IntArray& operator=(const IntArray& other) {
+    elements_ = other.elements_;
+    ++revision_;
+    return *this;
+  }
+  IntArray& operator=(IntArray&& other) noexcept {
+    elements_ = std::move(other.elements_);
+    ++revision_;
+    ++other.revision_;
+    return *this;
+  }
+  ~IntArray() = default;
 
   int Size() const { return static_cast<int>(elements_.size()); }
+  uint64_t Revision() const { return revision_; }
 
   // Gives the array `count` elements, all 0, as re-dimensioning an array does.
-  void Redim(int count) { elements_.assign(static_cast<std::size_t>(count), 0); }
+  void Redim(int count) {
+    elements_.assign(static_cast<std::size_t>(count), 0);
+    ++revision_;
+  }
 
-  int16_t& operator[](int index) { return elements_[Checked(index)]; }
+  int16_t& operator[](int index) {
+    ++revision_;
+    return elements_[Checked(index)];
+  }
   int16_t operator[](int index) const { return elements_[Checked(index)]; }
 
   // Bytes from element `first` on: byte 0 is the low byte of element `first`.
@@ -49,6 +75,7 @@ class IntArray {
   }
 
   std::vector<int16_t> elements_;
+  uint64_t revision_ = 0;
 };
 
 // A number as one element: -32768 to 32767 as it is, 32768 to 65535 as the unsigned reading of

@@ -45,12 +45,21 @@ void FuzzEditor::WriteFile(std::string_view name, std::span<const uint8_t> bytes
 Editor& FuzzEditor::Fresh() {
   editor_.reset();
   keyboard_ = DismissingKeyboard();
+  clock_ = SteppingClock();
   screen = Screen();
   editor_ = std::make_unique<Editor>(services_);
   return *editor_;
 }
 
 Editor& FuzzEditor::Started() {
+  if (started_) {
+    editor_.reset();
+    keyboard_ = DismissingKeyboard();
+    clock_ = SteppingClock();
+    screen = *startedScreen_;
+    editor_ = std::make_unique<Editor>(*started_);
+    return *editor_;
+  }
   Editor& editor = Fresh();
   BuildCursorImages(editor);
   DrawMainScreen(editor);
@@ -62,6 +71,9 @@ Editor& FuzzEditor::Started() {
   }
   FillSlotTable(editor);
   editor.OrdinalNames = MakeOrdinalNames();
+  // The copy shares the services, which are this rig's and outlive it.
+  started_ = std::make_unique<Editor>(editor);
+  startedScreen_ = std::make_unique<Screen>(screen);
   return editor;
 }
 
@@ -74,7 +86,7 @@ void CheckEditorState(const Editor& editor) {
       editor.FrameHeight > 32) {
     std::abort();
   }
-  if (!HoldsEgaColours(editor.PaletteArray)) std::abort();
+  if (!HoldsEgaColors(editor.PaletteArray)) std::abort();
   for (int attribute = 0; attribute < 16; ++attribute) {
     if (editor.screen.PaletteEntry(attribute) !=
         editor.PaletteArray[static_cast<std::size_t>(attribute)]) {

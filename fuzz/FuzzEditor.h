@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,8 +68,9 @@ class SilentSpeaker : public Speaker {
 
 // A whole editor whose drive C is a folder of its own, made once per fuzzing process: each input
 // is written there as a file and read back through the DOS disk view, as the editor reads a file
-// from another program. The editor is made afresh for every input, so no input sees another's
-// state.
+// from another program. Every input gets an editor of its own, so no input sees another's state;
+// a started one is copied from the editor and screen that start-up left the first time, which
+// costs a small part of drawing them again.
 class FuzzEditor {
  public:
   FuzzEditor();
@@ -97,6 +99,9 @@ class FuzzEditor {
   DosDisk disk_;
   Services services_;
   std::unique_ptr<Editor> editor_;
+  // The editor and its screen as Started() first left them.
+  std::unique_ptr<Editor> started_;
+  std::unique_ptr<Screen> startedScreen_;
 };
 
 // Aborts, for the fuzzer to report, when the editor's state breaks what every command keeps: the

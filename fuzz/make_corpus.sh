@@ -9,7 +9,7 @@ corpus=fuzz/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in memory_image single_frame palette_file pattern_file set_file script_parser \
-  pattern_library user_patterns title_images palette_load pattern_load set_load; do
+  pattern_library user_patterns title_images palette_load pattern_load set_load import; do
   rm -rf "${corpus:?}/$target"
   mkdir -p "$corpus/$target"
 done
@@ -26,6 +26,7 @@ cp build/USERPATS.PAT "$corpus/user_patterns/"
 cp build/USERPATS.PAT "$corpus/pattern_file/"
 cp build/USERPATS.PAT "$corpus/memory_image/"
 build-fuzz/MakeSeeds "$corpus"
+build-fuzz/MakePngSeeds "$corpus/import"
 cp "$corpus"/palette_file/* "$corpus"/set_file/* "$corpus/memory_image/"
 # A few scripts of every kind, small ones first, stand for the script language.
 find tests/scripts -name '*.sws' -size -3k | sort | head -40 |

@@ -1,7 +1,5 @@
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "disk/DosDisk.h"
 #include "headless/Headless.h"
@@ -32,15 +30,8 @@ int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
     std::fprintf(stderr, "spritewerk: --headless needs --script FILE\n");
     return kBadScript;
   }
-  std::ifstream in(options.scriptPath, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    std::fprintf(stderr, "spritewerk: cannot read the script %s\n", options.scriptPath.c_str());
-    return kBadScript;
-  }
   std::string error;
-  auto script = ParseScript(text.str(), error);
+  auto script = ReadScriptFile(options.scriptPath, error);
   if (!script) {
     std::fprintf(stderr, "%s: %s\n", options.scriptPath.c_str(), error.c_str());
     return kBadScript;
@@ -56,7 +47,8 @@ int RunHeadless(const PlatformOptions& options, const std::string& dataFolder,
     else
       drives.emplace_back(drive, folder);
   }
-  const ScriptPlaces places{drives.front().second, startFolder, dataFolder};
+  const fs::path scriptFolder = fs::absolute(options.scriptPath, ignored).parent_path();
+  const ScriptPlaces places{drives.front().second, startFolder, dataFolder, scriptFolder};
 
   Screen screen;
   DosDisk disk(drives, 'C', dataFolder);

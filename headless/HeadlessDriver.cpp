@@ -101,6 +101,17 @@ void HeadlessDriver::End(int status) {
 void HeadlessDriver::Report(const ScriptCommand& command, const ScriptResult& result) {
   if (result.outcome == ScriptOutcome::Done) return;
   const bool failed = result.outcome == ScriptOutcome::Failed;
+  // A failed check leaves a picture of the screen it saw, named before the check itself, so the
+  // check and what was seen stay the last lines.
+  if (failed) {
+    if (const auto picture = WriteScreenAsSeen(screen_, places_)) {
+      std::fprintf(stderr, "%s:%d: the screen as seen: %s\n", scriptName_.c_str(), command.line,
+                   picture->string().c_str());
+    } else {
+      std::fprintf(stderr, "%s:%d: the screen as seen could not be written beside %s\n",
+                   scriptName_.c_str(), command.line, places_.output.string().c_str());
+    }
+  }
   std::fprintf(stderr, "%s:%d: %s\n  %s %s\n", scriptName_.c_str(), command.line,
                command.source.c_str(), failed ? "seen:" : "error:", result.message.c_str());
   std::fflush(stderr);

@@ -1,25 +1,24 @@
 #include "headless/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cassert>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
+#include "platform/Input.h"
 #include "screen/Font.h"
 #include "screen/Screen.h"
 
 namespace sw {
-
-bool IsSetUp(ScriptOp op) {
-  return op == ScriptOp::WriteFile || op == ScriptOp::CopyData || op == ScriptOp::MakeDir ||
-         op == ScriptOp::Remove || op == ScriptOp::FreeBytes;
-}
-
-bool IsInput(ScriptOp op) {
-  return op == ScriptOp::Key || op == ScriptOp::Click || op == ScriptOp::Drag;
-}
 
 namespace {
 
@@ -54,21 +53,21 @@ KeyTable MakeKeyNames() {
       {"Backspace", "\b"},
       {"Space", " "},
       {"Tab", "\t"},
-      {"Up", Extended(72)},
-      {"Down", Extended(80)},
-      {"Left", Extended(75)},
-      {"Right", Extended(77)},
-      {"PgUp", Extended(73)},
-      {"PgDn", Extended(81)},
-      {"CtrlPgUp", Extended(132)},
-      {"CtrlPgDn", Extended(118)},
-      {"CtrlLeft", Extended(115)},
-      {"CtrlRight", Extended(116)},
+      {"Up", Extended(kScanUp)},
+      {"Down", Extended(kScanDown)},
+      {"Left", Extended(kScanLeft)},
+      {"Right", Extended(kScanRight)},
+      {"PgUp", Extended(kScanPageUp)},
+      {"PgDn", Extended(kScanPageDown)},
+      {"CtrlPgUp", Extended(kScanCtrlPageUp)},
+      {"CtrlPgDn", Extended(kScanCtrlPageDown)},
+      {"CtrlLeft", Extended(kScanCtrlLeft)},
+      {"CtrlRight", Extended(kScanCtrlRight)},
       {"CtrlZ", "\x1a"},
       {"CtrlY", "\x19"},
   };
   for (int f = 1; f <= 10; ++f)
-    table["F" + std::to_string(f)] = Extended(58 + f);
+    table["F" + std::to_string(f)] = Extended(kScanF1 - 1 + f);
   return table;
 }
 
@@ -145,20 +144,29 @@ std::vector<uint8_t> HexBytes(const std::vector<std::string_view>& words, std::s
   return bytes;
 }
 
-// A path inside drive C: relative, with no component that climbs out of it.
-std::string DrivePath(std::string_view word) {
+// A relative path with no component that climbs out of the folder it is relative to, with '/'
+// between its components; the two complaints say which folder that is. A NUL would end the name
+// the host is given early, so another file than the one named would be used.
+std::string RelativePath(std::string_view word, const char* notRelative, const char* climbsOut) {
+  if (word.find('\0') != std::string_view::npos) throw Failure{"a path holds no NUL"};
   std::string path(word);
   for (char& c : path)
     if (c == '\\') c = '/';
   if (path.empty() || path.front() == '/' || path.find(':') != std::string::npos)
-    throw Failure{"the path must be relative to drive C"};
+    throw Failure{notRelative};
   std::size_t at = 0;
   while (at <= path.size()) {
     const std::size_t end = std::min(path.find('/', at), path.size());
-    if (path.compare(at, end - at, "..") == 0) throw Failure{"the path must stay on drive C"};
+    if (path.compare(at, end - at, "..") == 0) throw Failure{climbsOut};
     at = end + 1;
   }
   return path;
+}
+
+// A path inside drive C.
+std::string DrivePath(std::string_view word) {
+  return RelativePath(word, "the path must be relative to drive C",
+                      "the path must stay on drive C");
 }
 
 void Count(const std::vector<std::string_view>& words, std::size_t low, std::size_t high) {
@@ -174,161 +182,329 @@ int Button(const std::vector<std::string_view>& words, std::size_t at) {
   throw Failure{"the button is left or right"};
 }
 
-void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptCommand>& out) {
-  const std::vector<std::string_view> words = Words(line);
-  const std::string_view verb = words[0];
-  auto add = [&](ScriptOp op) -> ScriptCommand& {
-    command.op = op;
-    out.push_back(command);
-    return out.back();
-  };
-  auto number = [&](std::size_t at, long long low, long long high, std::string_view what) {
-    return Integer(words[at], low, high, what);
-  };
-  constexpr long long kMaxX = kScreenWidth - 1;
-  constexpr long long kMaxY = kScreenHeight - 1;
+constexpr long long kMaxX = kScreenWidth - 1;
+constexpr long long kMaxY = kScreenHeight - 1;
 
-  if (verb == "key") {
-    Count(words, 1, 1);
-    const auto named = KeyNames().find(words[1]);
-    std::optional<std::string> key;
-    if (named != KeyNames().end()) {
-      key = named->second;
-    } else if (auto codes = ToCodePage(words[1]); codes && codes->size() == 1) {
-      key = std::move(codes);
-    }
-    if (!key) throw Failure{"unknown key \"" + std::string(words[1]) + "\""};
-    add(ScriptOp::Key).key = *key;
-  } else if (verb == "type") {
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (line.size() <= start + 5) throw Failure{"nothing to type"};
-    if (line.size() - start - 5 > kLongestTyping)
-      throw Failure{"more than " + std::to_string(kLongestTyping) + " characters to type"};
-    const auto codes = ToCodePage(line.substr(start + 5));
-    if (!codes) throw Failure{"a character has no code page 437 code"};
-    // Each key keeps an excerpt of the line for its messages, not the whole line, so a long line
-    // costs memory in proportion to its length.
-    command.source = Excerpt(line);
-    for (char c : *codes)
-      add(ScriptOp::Key).key = std::string(1, c);
-  } else if (verb == "click" || verb == "clicks") {
-    const std::size_t n = verb == "clicks" ? 1 : 0;
-    Count(words, 2 + n, 3 + n);
-    const long long count = n ? number(1, 1, 1000, "the count") : 1;
-    add(ScriptOp::Click).args = {count, number(1 + n, 0, kMaxX, "X"), number(2 + n, 0, kMaxY, "Y"),
-                                 Button(words, 3 + n)};
-  } else if (verb == "drag") {
-    Count(words, 4, 5);
-    add(ScriptOp::Drag).args = {number(1, 0, kMaxX, "X1"), number(2, 0, kMaxY, "Y1"),
-                                number(3, 0, kMaxX, "X2"), number(4, 0, kMaxY, "Y2"),
-                                Button(words, 5)};
-  } else if (verb == "wait") {
-    Count(words, 1, 1);
-    const double seconds = Decimal(words[1]).value_or(-1);
-    if (!(seconds >= 0) || seconds > 86400) throw Failure{"the wait is 0 to 86400 seconds"};
-    add(ScriptOp::Wait).args = {std::llround(seconds * 1e6)};
-  } else if (verb == "snap" || verb == "dump") {
-    Count(words, 1, 1);
-    add(verb == "snap" ? ScriptOp::Snap : ScriptOp::Dump).path = DrivePath(words[1]);
-  } else if (verb == "expect-same-dump" || verb == "expect-different-dump") {
-    Count(words, 2, 2);
-    ScriptCommand& added =
-        add(verb == "expect-same-dump" ? ScriptOp::ExpectSameDump : ScriptOp::ExpectDifferentDump);
-    added.path = DrivePath(words[1]);
-    added.text = DrivePath(words[2]);
-  } else if (verb == "expect-text") {
-    const std::size_t open = line.find('"');
-    const std::size_t close = line.rfind('"');
-    if (open == std::string_view::npos || close == open) throw Failure{"the text goes in quotes"};
-    const std::vector<std::string_view> head = Words(line.substr(0, open));
-    if (head.size() != 3) throw Failure{"takes ROW COL \"TEXT\""};
-    const std::string_view text = line.substr(open + 1, close - open - 1);
-    const auto codes = ToCodePage(text);
-    if (!codes) throw Failure{"a character has no code page 437 code"};
-    if (codes->empty()) throw Failure{"the text is empty"};
-    const long long row = Integer(head[1], 1, 43, "ROW");
-    const long long col = Integer(head[2], 1, 80, "COL");
-    if (col + static_cast<long long>(codes->size()) - 1 > 80)
-      throw Failure{"the text runs past column 80"};
-    ScriptCommand& added = add(ScriptOp::ExpectText);
-    added.args = {row, col};
-    added.text = std::string(text);
-  } else if (verb == "expect-pixel") {
-    Count(words, 3, 3);
-    add(ScriptOp::ExpectPixel).args = {number(1, 0, kMaxX, "X"), number(2, 0, kMaxY, "Y"),
-                                       number(3, 0, 15, "the attribute")};
-  } else if (verb == "expect-palette") {
-    Count(words, 2, 2);
-    add(ScriptOp::ExpectPalette).args = {number(1, 0, 15, "the attribute"),
-                                         number(2, 0, 63, "the colour")};
-  } else if (verb == "expect-file") {
-    Count(words, 2, 2);
-    ScriptCommand& added = add(ScriptOp::ExpectFile);
-    added.path = DrivePath(words[1]);
-    added.args = {number(2, 0, 1LL << 40, "the size")};
-  } else if (verb == "expect-no-file") {
-    Count(words, 1, 1);
-    add(ScriptOp::ExpectNoFile).path = DrivePath(words[1]);
-  } else if (verb == "expect-bytes") {
-    if (words.size() < 4) throw Failure{"takes PATH OFFSET HEX..."};
-    ScriptCommand& added = add(ScriptOp::ExpectBytes);
-    added.path = DrivePath(words[1]);
-    added.args = {number(2, 0, 1LL << 40, "the offset")};
-    added.bytes = HexBytes(words, 3);
-  } else if (verb == "expect-beeps") {
-    Count(words, 1, 1);
-    add(ScriptOp::ExpectBeeps).args = {number(1, 0, 1LL << 30, "the count")};
-  } else if (verb == "expect-magnified") {
-    Count(words, 7, 7);
-    const long long sx = number(1, 0, kMaxX, "SX"), sy = number(2, 0, kMaxY, "SY");
-    const long long w = number(3, 1, kScreenWidth, "W"), h = number(4, 1, kScreenHeight, "H");
-    const long long dx = number(5, 0, kMaxX, "DX"), dy = number(6, 0, kMaxY, "DY");
-    const long long scale = number(7, 1, kScreenWidth, "SCALE");
-    if (sx + w > kScreenWidth || sy + h > kScreenHeight || dx + scale * w > kScreenWidth ||
-        dy + scale * h > kScreenHeight)
-      throw Failure{"the regions leave the screen"};
-    add(ScriptOp::ExpectMagnified).args = {sx, sy, w, h, dx, dy, scale};
-  } else if (verb == "print-text") {
-    Count(words, 3, 3);
-    const long long row = number(1, 1, 43, "ROW");
-    const long long col = number(2, 1, 80, "COL");
-    add(ScriptOp::PrintText).args = {row, col, number(3, 1, 81 - col, "LEN")};
-  } else if (verb == "write-file") {
-    if (words.size() < 2) throw Failure{"takes PATH HEX..."};
-    ScriptCommand& added = add(ScriptOp::WriteFile);
-    added.path = DrivePath(words[1]);
-    added.bytes = HexBytes(words, 2);
-  } else if (verb == "copy-data") {
-    Count(words, 1, 2);
-    const std::string name(words[1]);
-    if (name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..")
-      throw Failure{"NAME is a plain file name"};
-    ScriptCommand& added = add(ScriptOp::CopyData);
-    added.text = name;
-    added.path = DrivePath(words.size() > 2 ? words[2] : words[1]);
-  } else if (verb == "make-dir" || verb == "remove") {
-    Count(words, 1, 1);
-    add(verb == "make-dir" ? ScriptOp::MakeDir : ScriptOp::Remove).path = DrivePath(words[1]);
-  } else if (verb == "free-bytes") {
-    Count(words, 2, 2);
-    std::string_view drive = words[1];
-    if (drive.size() == 2 && drive[1] == ':') drive.remove_suffix(1);
-    if (drive.size() != 1 || !std::isalpha(static_cast<unsigned char>(drive[0])))
-      throw Failure{"DRIVE is a letter"};
-    ScriptCommand& added = add(ScriptOp::FreeBytes);
-    added.text = std::string(1, static_cast<char>(std::toupper(drive[0])));
-    added.args = {number(2, -1, 1LL << 40, "the byte count")};
-  } else if (verb == "set") {
-    Count(words, 2, 2);
-    ScriptCommand& added = add(ScriptOp::Set);
-    added.text = std::string(words[1]);
-    added.args = {number(2, -2147483648LL, 2147483647LL, "the value")};
-  } else {
-    throw Failure{"unknown command \"" + std::string(verb) + "\""};
+// One line of a verb as its parser takes it: the whole line and its words, the verb first.
+struct VerbLine {
+  std::string_view line;
+  std::vector<std::string_view> words;
+
+  long long Number(std::size_t at, long long low, long long high, std::string_view what) const {
+    return Integer(words[at], low, high, what);
+  }
+};
+
+// Each parser adds the commands of one line, the command as begun from the line and its verb.
+using ParseVerb = void (*)(const VerbLine& in, ScriptCommand command,
+                           std::vector<ScriptCommand>& out);
+
+ScriptCommand& Add(std::vector<ScriptCommand>& out, ScriptCommand command) {
+  out.push_back(std::move(command));
+  return out.back();
+}
+
+void ParseKey(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const auto named = KeyNames().find(in.words[1]);
+  std::optional<std::string> key;
+  if (named != KeyNames().end()) {
+    key = named->second;
+  } else if (auto codes = ToCodePage(in.words[1]); codes && codes->size() == 1) {
+    key = std::move(codes);
+  }
+  if (!key) throw Failure{"unknown key \"" + std::string(in.words[1]) + "\""};
+  Add(out, std::move(command)).key = *key;
+}
+
+void ParseType(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const std::string_view line = in.line;
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (line.size() <= start + 5) throw Failure{"nothing to type"};
+  if (line.size() - start - 5 > kLongestTyping)
+    throw Failure{"more than " + std::to_string(kLongestTyping) + " characters to type"};
+  const auto codes = ToCodePage(line.substr(start + 5));
+  if (!codes) throw Failure{"a character has no code page 437 code"};
+  // Each key keeps an excerpt of the line for its messages, not the whole line, so a long line
+  // costs memory in proportion to its length.
+  command.source = Excerpt(line);
+  for (char c : *codes) {
+    command.key = std::string(1, c);
+    Add(out, command);
   }
 }
 
+void ParseClick(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.args = {1, in.Number(1, 0, kMaxX, "X"), in.Number(2, 0, kMaxY, "Y"), Button(in.words, 3)};
+  Add(out, std::move(command));
+}
+
+void ParseClicks(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.args = {in.Number(1, 1, 1000, "the count"), in.Number(2, 0, kMaxX, "X"),
+                  in.Number(3, 0, kMaxY, "Y"), Button(in.words, 4)};
+  Add(out, std::move(command));
+}
+
+void ParseDrag(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.args = {in.Number(1, 0, kMaxX, "X1"), in.Number(2, 0, kMaxY, "Y1"),
+                  in.Number(3, 0, kMaxX, "X2"), in.Number(4, 0, kMaxY, "Y2"), Button(in.words, 5)};
+  Add(out, std::move(command));
+}
+
+void ParseWait(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const std::string_view word = in.words[1];
+  const double seconds = Decimal(word).value_or(-1);
+  if (!(seconds >= 0) || seconds > 86400) throw Failure{"the wait is 0 to 86400 seconds"};
+  command.args = {std::llround(seconds * 1e6)};
+  Add(out, std::move(command));
+}
+
+// snap, dump, expect-no-file, make-dir and remove: one path on drive C.
+void ParsePath(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.path = DrivePath(in.words[1]);
+  Add(out, std::move(command));
+}
+
+void ParseTwoDumps(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.path = DrivePath(in.words[1]);
+  command.text = DrivePath(in.words[2]);
+  Add(out, std::move(command));
+}
+
+void ParseExpectText(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const std::string_view line = in.line;
+  const std::size_t open = line.find('"');
+  const std::size_t close = line.rfind('"');
+  if (open == std::string_view::npos || close == open) throw Failure{"the text goes in quotes"};
+  const std::vector<std::string_view> head = Words(line.substr(0, open));
+  if (head.size() != 3) throw Failure{"takes ROW COL \"TEXT\""};
+  const std::string_view text = line.substr(open + 1, close - open - 1);
+  const auto codes = ToCodePage(text);
+  if (!codes) throw Failure{"a character has no code page 437 code"};
+  if (codes->empty()) throw Failure{"the text is empty"};
+  const long long row = Integer(head[1], 1, 43, "ROW");
+  const long long col = Integer(head[2], 1, 80, "COL");
+  if (col + static_cast<long long>(codes->size()) - 1 > 80)
+    throw Failure{"the text runs past column 80"};
+  command.args = {row, col};
+  command.text = std::string(text);
+  Add(out, std::move(command));
+}
+
+void ParseExpectPixel(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.args = {in.Number(1, 0, kMaxX, "X"), in.Number(2, 0, kMaxY, "Y"),
+                  in.Number(3, 0, 15, "the attribute")};
+  Add(out, std::move(command));
+}
+
+void ParseExpectPalette(const VerbLine& in, ScriptCommand command,
+                        std::vector<ScriptCommand>& out) {
+  command.args = {in.Number(1, 0, 15, "the attribute"), in.Number(2, 0, 63, "the colour")};
+  Add(out, std::move(command));
+}
+
+void ParseExpectFile(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.path = DrivePath(in.words[1]);
+  command.args = {in.Number(2, 0, 1LL << 40, "the size")};
+  Add(out, std::move(command));
+}
+
+void ParseExpectBytes(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  if (in.words.size() < 4) throw Failure{"takes PATH OFFSET HEX..."};
+  command.path = DrivePath(in.words[1]);
+  command.args = {in.Number(2, 0, 1LL << 40, "the offset")};
+  command.bytes = HexBytes(in.words, 3);
+  Add(out, std::move(command));
+}
+
+void ParseExpectBeeps(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.args = {in.Number(1, 0, 1LL << 30, "the count")};
+  Add(out, std::move(command));
+}
+
+void ParseExpectMagnified(const VerbLine& in, ScriptCommand command,
+                          std::vector<ScriptCommand>& out) {
+  const long long sx = in.Number(1, 0, kMaxX, "SX"), sy = in.Number(2, 0, kMaxY, "SY");
+  const long long w = in.Number(3, 1, kScreenWidth, "W"), h = in.Number(4, 1, kScreenHeight, "H");
+  const long long dx = in.Number(5, 0, kMaxX, "DX"), dy = in.Number(6, 0, kMaxY, "DY");
+  const long long scale = in.Number(7, 1, kScreenWidth, "SCALE");
+  if (sx + w > kScreenWidth || sy + h > kScreenHeight || dx + scale * w > kScreenWidth ||
+      dy + scale * h > kScreenHeight)
+    throw Failure{"the regions leave the screen"};
+  command.args = {sx, sy, w, h, dx, dy, scale};
+  Add(out, std::move(command));
+}
+
+// The picture lies in the script's own folder or below it, so a script and its pictures move
+// together.
+void ParseExpectScreen(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const std::string path =
+      RelativePath(in.words[1], "the picture's path must be relative to the script's folder",
+                   "the picture must lie in the script's folder");
+  command.path = path;
+  Add(out, std::move(command));
+}
+
+void ParsePrintText(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const long long row = in.Number(1, 1, 43, "ROW");
+  const long long col = in.Number(2, 1, 80, "COL");
+  command.args = {row, col, in.Number(3, 1, 81 - col, "LEN")};
+  Add(out, std::move(command));
+}
+
+void ParseWriteFile(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  if (in.words.size() < 2) throw Failure{"takes PATH HEX..."};
+  command.path = DrivePath(in.words[1]);
+  command.bytes = HexBytes(in.words, 2);
+  Add(out, std::move(command));
+}
+
+void ParseCopyData(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  const std::string name(in.words[1]);
+  if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos || name == "." ||
+      name == "..")
+    throw Failure{"NAME is a plain file name"};
+  command.text = name;
+  command.path = DrivePath(in.words.size() > 2 ? in.words[2] : in.words[1]);
+  Add(out, std::move(command));
+}
+
+void ParseFreeBytes(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  std::string_view drive = in.words[1];
+  if (drive.size() == 2 && drive[1] == ':') drive.remove_suffix(1);
+  if (drive.size() != 1 || !std::isalpha(static_cast<unsigned char>(drive[0])))
+    throw Failure{"DRIVE is a letter"};
+  command.text = std::string(1, static_cast<char>(std::toupper(drive[0])));
+  command.args = {in.Number(2, -1, 1LL << 40, "the byte count")};
+  Add(out, std::move(command));
+}
+
+void ParseSet(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  command.text = std::string(in.words[1]);
+  command.args = {in.Number(2, -2147483648LL, 2147483647LL, "the value")};
+  Add(out, std::move(command));
+}
+
+// How the driver treats a verb's commands: input is handed to the editor one at a time; set-up
+// commands at the top of a script run before the editor starts; every other command waits until
+// the editor has settled.
+enum class VerbKind { Input, Wait, SetUp, Check };
+
+// A verb that takes any number of arguments counts them itself.
+constexpr int kAnyCount = -1;
+
+// The script language: one row per verb, its name, how many arguments it takes, the command it
+// makes and how that runs. A new verb is a row here, a ScriptOp and its parser and action.
+struct ScriptVerb {
+  std::string_view name;
+  int least;
+  int most;
+  ScriptOp op;
+  VerbKind kind;
+  ParseVerb parse;
+  RunVerb run;
+};
+
+constexpr ScriptVerb kVerbs[] = {
+    {"key", 1, 1, ScriptOp::Key, VerbKind::Input, ParseKey, nullptr},
+    {"type", kAnyCount, kAnyCount, ScriptOp::Key, VerbKind::Input, ParseType, nullptr},
+    {"click", 2, 3, ScriptOp::Click, VerbKind::Input, ParseClick, nullptr},
+    {"clicks", 3, 4, ScriptOp::Click, VerbKind::Input, ParseClicks, nullptr},
+    {"drag", 4, 5, ScriptOp::Drag, VerbKind::Input, ParseDrag, nullptr},
+    {"wait", 1, 1, ScriptOp::Wait, VerbKind::Wait, ParseWait, nullptr},
+    {"snap", 1, 1, ScriptOp::Snap, VerbKind::Check, ParsePath, RunSnap},
+    {"dump", 1, 1, ScriptOp::Dump, VerbKind::Check, ParsePath, RunDump},
+    {"expect-same-dump", 2, 2, ScriptOp::ExpectSameDump, VerbKind::Check, ParseTwoDumps,
+     RunExpectSameDump},
+    {"expect-different-dump", 2, 2, ScriptOp::ExpectDifferentDump, VerbKind::Check, ParseTwoDumps,
+     RunExpectDifferentDump},
+    {"expect-text", kAnyCount, kAnyCount, ScriptOp::ExpectText, VerbKind::Check, ParseExpectText,
+     RunExpectText},
+    {"expect-pixel", 3, 3, ScriptOp::ExpectPixel, VerbKind::Check, ParseExpectPixel,
+     RunExpectPixel},
+    {"expect-palette", 2, 2, ScriptOp::ExpectPalette, VerbKind::Check, ParseExpectPalette,
+     RunExpectPalette},
+    {"expect-file", 2, 2, ScriptOp::ExpectFile, VerbKind::Check, ParseExpectFile, RunExpectFile},
+    {"expect-no-file", 1, 1, ScriptOp::ExpectNoFile, VerbKind::Check, ParsePath, RunExpectNoFile},
+    {"expect-bytes", kAnyCount, kAnyCount, ScriptOp::ExpectBytes, VerbKind::Check, ParseExpectBytes,
+     RunExpectBytes},
+    {"expect-beeps", 1, 1, ScriptOp::ExpectBeeps, VerbKind::Check, ParseExpectBeeps,
+     RunExpectBeeps},
+    {"expect-magnified", 7, 7, ScriptOp::ExpectMagnified, VerbKind::Check, ParseExpectMagnified,
+     RunExpectMagnified},
+    {"expect-screen", 1, 1, ScriptOp::ExpectScreen, VerbKind::Check, ParseExpectScreen,
+     RunExpectScreen},
+    {"print-text", 3, 3, ScriptOp::PrintText, VerbKind::Check, ParsePrintText, RunPrintText},
+    {"write-file", kAnyCount, kAnyCount, ScriptOp::WriteFile, VerbKind::SetUp, ParseWriteFile,
+     RunWriteFile},
+    {"copy-data", 1, 2, ScriptOp::CopyData, VerbKind::SetUp, ParseCopyData, RunCopyData},
+    {"make-dir", 1, 1, ScriptOp::MakeDir, VerbKind::SetUp, ParsePath, RunMakeDir},
+    {"remove", 1, 1, ScriptOp::Remove, VerbKind::SetUp, ParsePath, RunRemove},
+    {"free-bytes", 2, 2, ScriptOp::FreeBytes, VerbKind::SetUp, ParseFreeBytes, RunFreeBytes},
+    {"set", 2, 2, ScriptOp::Set, VerbKind::Check, ParseSet, RunSet},
+};
+
+// The row of a command's op: the first, for the ops two verbs share.
+const ScriptVerb& VerbOf(ScriptOp op) {
+  for (const ScriptVerb& verb : kVerbs)
+    if (verb.op == op) return verb;
+  assert(false && "every op has its verb");
+  return kVerbs[0];
+}
+
+void ParseLine(std::string_view line, ScriptCommand command, std::vector<ScriptCommand>& out) {
+  VerbLine in{line, Words(line)};
+  const std::string_view name = in.words[0];
+  for (const ScriptVerb& verb : kVerbs) {
+    if (verb.name != name) continue;
+    if (verb.least != kAnyCount)
+      Count(in.words, static_cast<std::size_t>(verb.least), static_cast<std::size_t>(verb.most));
+    command.op = verb.op;
+    verb.parse(in, std::move(command), out);
+    return;
+  }
+  throw Failure{"unknown command \"" + std::string(name) + "\""};
+}
+
+// One line of a script, numbered from 1, its line end taken off: nothing for a blank line or a
+// comment, else its commands, added to `commands`. False, with `error` set, for a bad line.
+// Every line counts against the longest a script may have, comments too.
+bool ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& commands,
+                     std::string& error) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() > kLongestLine) {
+    error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) +
+            " characters: " + Excerpt(line);
+    return false;
+  }
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return true;
+  ScriptCommand command;
+  command.line = number;
+  command.source = std::string(line);
+  try {
+    ParseLine(line, std::move(command), commands);
+  } catch (const Failure& failure) {
+    error = "line " + std::to_string(number) + ": " + failure.what + ": " + Excerpt(line);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsSetUp(ScriptOp op) {
+  return VerbOf(op).kind == VerbKind::SetUp;
+}
+
+bool IsInput(ScriptOp op) {
+  return VerbOf(op).kind == VerbKind::Input;
+}
+
+ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext& context) {
+  const RunVerb run = VerbOf(command.op).run;
+  if (run == nullptr) return {ScriptOutcome::ScriptError, "input is not run as a command"};
+  return run(command, context);
+}
 
 std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string& error) {
   std::vector<ScriptCommand> commands;
@@ -336,27 +512,65 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    std::string_view line = text.substr(at, end - at);
+    const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') continue;
-    if (line.size() > kLongestLine) {
-      error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) +
-              " characters: " + Excerpt(line);
-      return std::nullopt;
-    }
-    ScriptCommand command;
-    command.line = number;
-    command.source = std::string(line);
-    try {
-      ParseLine(line, std::move(command), commands);
-    } catch (const Failure& failure) {
-      error = "line " + std::to_string(number) + ": " + failure.what + ": " + Excerpt(line);
-      return std::nullopt;
-    }
+    if (!ParseScriptLine(line, ++number, commands, error)) return std::nullopt;
   }
+  return commands;
+}
+
+std::optional<std::vector<ScriptCommand>> ReadScriptFile(const std::string& path,
+                                                         std::string& error) {
+  // A pipe would block the open until a writer came; a device or a folder is no script.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read the script: " + std::string(std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    error = "the script is not a regular file";
+    return std::nullopt;
+  }
+  // The line is cut off once it is past the longest a script may have, so a file of one endless
+  // line costs no more memory than that.
+  std::vector<ScriptCommand> commands;
+  std::string line;
+  int number = 1;
+  bool failed = false;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot read the script: " + std::string(std::strerror(errno));
+      failed = true;
+      break;
+    }
+    if (got == 0) break;
+    for (std::string_view rest(buffer, static_cast<std::size_t>(got)); !rest.empty() && !failed;) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      // Two characters past the longest line are kept: enough to tell a line that is too long
+      // from one of the longest that ends in a carriage return.
+      constexpr std::size_t kKept = kLongestLine + 2;
+      line.append(piece.substr(0, kKept - std::min(line.size(), kKept)));
+      if (end == std::string_view::npos) {
+        // Past the longest line and its line end, the line is bad whatever follows.
+        if (line.size() > kLongestLine + 1)
+          failed = !ParseScriptLine(line, number, commands, error);
+        break;
+      }
+      failed = !ParseScriptLine(line, number++, commands, error);
+      line.clear();
+      rest.remove_prefix(end + 1);
+    }
+    if (failed) break;
+  }
+  close(fd);
+  if (!failed && !line.empty()) failed = !ParseScriptLine(line, number, commands, error);
+  if (failed) return std::nullopt;
   return commands;
 }
 

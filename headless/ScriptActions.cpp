@@ -218,6 +218,22 @@ std::string Outside(const std::string& path) {
   return path + " is not a file or folder inside drive C";
 }
 
+// The file a check reads on drive C, every link on the way followed as a read would follow it;
+// nothing when that leads outside drive C.
+std::optional<fs::path> ReadOnDrive(const ScriptCommand& command, const ScriptPlaces& places) {
+  return InsideDrive(places.driveC, HostPathOn(places.driveC, command.path), true);
+}
+
+// Where a snap or dump file is, in the folder the run started in, the same way: a link there
+// that leads elsewhere is not written through, nor read through.
+std::optional<fs::path> InOutputFolder(const ScriptPlaces& places, const std::string& path) {
+  return InsideDrive(places.output, places.output / path, true);
+}
+
+std::string OutsideOutput(const std::string& path) {
+  return path + " is not a file inside the folder the run started in";
+}
+
 // Where two dumps differ first: a pixel, or a palette entry after the pixels.
 std::string DumpPlace(std::size_t offset) {
   const std::size_t pixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
@@ -311,68 +327,162 @@ fs::path HostPathOn(const fs::path& root, std::string_view path) {
   return host;
 }
 
-ScriptResult RunScriptCommand(const ScriptCommand& command, const ScriptContext& context) {
-  const Screen& screen = context.screen;
-  const auto& a = command.args;
-  const auto onDrive = [&] { return HostPathOn(context.places.driveC, command.path); };
-  switch (command.op) {
-    case ScriptOp::Snap:
-      if (!WritePng(context.places.output / command.path,
-                    {kScreenWidth, kScreenHeight, ScreenAsSeen(screen)}))
-        return Error("cannot write " + (context.places.output / command.path).string());
-      return Done();
-    case ScriptOp::Dump:
-      return Dump(screen, context.places.output / command.path);
-    case ScriptOp::ExpectText:
-      return ExpectText(command, screen);
-    case ScriptOp::ExpectPixel: {
-      const int seen = screen.Attribute(static_cast<int>(a[0]), static_cast<int>(a[1]));
-      if (seen == a[2]) return Done();
-      return Failed("attribute " + std::to_string(seen));
-    }
-    case ScriptOp::ExpectPalette: {
-      const int seen = screen.PaletteEntry(static_cast<int>(a[0]));
-      if (seen == a[1]) return Done();
-      return Failed("colour " + std::to_string(seen));
-    }
-    case ScriptOp::ExpectFile:
-      return ExpectFile(command, onDrive());
-    case ScriptOp::ExpectNoFile:
-      return ExpectNoFile(onDrive());
-    case ScriptOp::ExpectBytes:
-      return ExpectBytes(command, onDrive());
-    case ScriptOp::ExpectBeeps:
-      if (context.beeps == a[0]) return Done();
-      return Failed(std::to_string(context.beeps) + " beeps");
-    case ScriptOp::ExpectMagnified:
-      return ExpectMagnified(command, screen);
-    case ScriptOp::PrintText:
-      return PrintText(command, screen);
-    case ScriptOp::ExpectSameDump:
-    case ScriptOp::ExpectDifferentDump:
-      return CompareDumps(context.places.output / command.path,
-                          context.places.output / command.text,
-                          command.op == ScriptOp::ExpectSameDump);
-    case ScriptOp::WriteFile:
-      return WriteFile(command, context.places.driveC, onDrive());
-    case ScriptOp::CopyData:
-      return CopyData(command, context);
-    case ScriptOp::MakeDir:
-      return MakeDir(command, context.places.driveC, onDrive());
-    case ScriptOp::Remove:
-      return Remove(command, context.places.driveC, onDrive());
-    case ScriptOp::FreeBytes:
-      context.disk.OverrideFreeBytes(command.text[0], a[0]);
-      return Done();
-    case ScriptOp::Set:
-      return Set(command, context.hooks);
-    case ScriptOp::Key:
-    case ScriptOp::Click:
-    case ScriptOp::Drag:
-    case ScriptOp::Wait:
-      break;
+namespace {
+
+fs::path OnDrive(const ScriptCommand& command, const ScriptContext& context) {
+  return HostPathOn(context.places.driveC, command.path);
+}
+
+// Where two pictures of the screen differ: the first pixel that does, and how many do.
+std::string PictureDifference(const std::vector<uint32_t>& seen, const RgbImage& expected) {
+  std::size_t first = seen.size();
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < seen.size(); ++at) {
+    if (seen[at] == expected.pixels[at]) continue;
+    if (count++ == 0) first = at;
   }
-  return Error("input is not run as a command");
+  char colors[40];
+  std::snprintf(colors, sizeof colors, "#%06X, not #%06X", seen[first], expected.pixels[first]);
+  return std::to_string(count) + " of the screen's pixels differ, the first at (" +
+         std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) +
+         "): " + colors;
+}
+
+}  // namespace
+
+ScriptResult RunSnap(const ScriptCommand& command, const ScriptContext& context) {
+  const auto file = InOutputFolder(context.places, command.path);
+  if (!file) return Error(OutsideOutput(command.path));
+  if (!WritePng(*file, {kScreenWidth, kScreenHeight, ScreenAsSeen(context.screen)}))
+    return Error("cannot write " + file->string());
+  return Done();
+}
+
+ScriptResult RunDump(const ScriptCommand& command, const ScriptContext& context) {
+  const auto file = InOutputFolder(context.places, command.path);
+  if (!file) return Error(OutsideOutput(command.path));
+  return Dump(context.screen, *file);
+}
+
+ScriptResult RunExpectText(const ScriptCommand& command, const ScriptContext& context) {
+  return ExpectText(command, context.screen);
+}
+
+ScriptResult RunExpectPixel(const ScriptCommand& command, const ScriptContext& context) {
+  const auto& a = command.args;
+  const int seen = context.screen.Attribute(static_cast<int>(a[0]), static_cast<int>(a[1]));
+  if (seen == a[2]) return Done();
+  return Failed("attribute " + std::to_string(seen));
+}
+
+ScriptResult RunExpectPalette(const ScriptCommand& command, const ScriptContext& context) {
+  const int seen = context.screen.PaletteEntry(static_cast<int>(command.args[0]));
+  if (seen == command.args[1]) return Done();
+  return Failed("colour " + std::to_string(seen));
+}
+
+ScriptResult RunExpectFile(const ScriptCommand& command, const ScriptContext& context) {
+  const auto file = ReadOnDrive(command, context.places);
+  if (!file) return Error(Outside(command.path));
+  return ExpectFile(command, *file);
+}
+
+ScriptResult RunExpectNoFile(const ScriptCommand& command, const ScriptContext& context) {
+  // The name itself is looked at, not followed: a link is something of that name.
+  const auto file = InsideDrive(context.places.driveC, OnDrive(command, context), false);
+  if (!file) return Error(Outside(command.path));
+  return ExpectNoFile(*file);
+}
+
+ScriptResult RunExpectBytes(const ScriptCommand& command, const ScriptContext& context) {
+  const auto file = ReadOnDrive(command, context.places);
+  if (!file) return Error(Outside(command.path));
+  return ExpectBytes(command, *file);
+}
+
+ScriptResult RunExpectBeeps(const ScriptCommand& command, const ScriptContext& context) {
+  if (context.beeps == command.args[0]) return Done();
+  return Failed(std::to_string(context.beeps) + " beeps");
+}
+
+ScriptResult RunExpectMagnified(const ScriptCommand& command, const ScriptContext& context) {
+  return ExpectMagnified(command, context.screen);
+}
+
+// The picture is compared as the screen is seen, colour by colour, so a palette change shows as
+// well as a change of attributes.
+ScriptResult RunExpectScreen(const ScriptCommand& command, const ScriptContext& context) {
+  const fs::path file = context.places.script / command.path;
+  const std::optional<RgbImage> expected = ReadPng(file);
+  if (!expected) return Error("no PNG picture " + file.string());
+  if (expected->width != kScreenWidth || expected->height != kScreenHeight)
+    return Error(file.string() + " is " + std::to_string(expected->width) + " x " +
+                 std::to_string(expected->height) + ", not " + std::to_string(kScreenWidth) +
+                 " x " + std::to_string(kScreenHeight));
+  const std::vector<uint32_t> seen = ScreenAsSeen(context.screen);
+  if (seen == expected->pixels) return Done();
+  return Failed(PictureDifference(seen, *expected));
+}
+
+ScriptResult RunPrintText(const ScriptCommand& command, const ScriptContext& context) {
+  return PrintText(command, context.screen);
+}
+
+namespace {
+
+// Both dumps are read from the folder the run started in, never through a link out of it.
+ScriptResult CompareDumpFiles(const ScriptCommand& command, const ScriptContext& context,
+                              bool same) {
+  const auto first = InOutputFolder(context.places, command.path);
+  const auto second = InOutputFolder(context.places, command.text);
+  if (!first) return Error(OutsideOutput(command.path));
+  if (!second) return Error(OutsideOutput(command.text));
+  return CompareDumps(*first, *second, same);
+}
+
+}  // namespace
+
+ScriptResult RunExpectSameDump(const ScriptCommand& command, const ScriptContext& context) {
+  return CompareDumpFiles(command, context, true);
+}
+
+ScriptResult RunExpectDifferentDump(const ScriptCommand& command, const ScriptContext& context) {
+  return CompareDumpFiles(command, context, false);
+}
+
+ScriptResult RunWriteFile(const ScriptCommand& command, const ScriptContext& context) {
+  return WriteFile(command, context.places.driveC, OnDrive(command, context));
+}
+
+ScriptResult RunCopyData(const ScriptCommand& command, const ScriptContext& context) {
+  return CopyData(command, context);
+}
+
+ScriptResult RunMakeDir(const ScriptCommand& command, const ScriptContext& context) {
+  return MakeDir(command, context.places.driveC, OnDrive(command, context));
+}
+
+ScriptResult RunRemove(const ScriptCommand& command, const ScriptContext& context) {
+  return Remove(command, context.places.driveC, OnDrive(command, context));
+}
+
+ScriptResult RunFreeBytes(const ScriptCommand& command, const ScriptContext& context) {
+  context.disk.OverrideFreeBytes(command.text[0], command.args[0]);
+  return Done();
+}
+
+ScriptResult RunSet(const ScriptCommand& command, const ScriptContext& context) {
+  return Set(command, context.hooks);
+}
+
+std::optional<fs::path> WriteScreenAsSeen(const Screen& screen, const ScriptPlaces& places) {
+  std::error_code error;
+  fs::path folder = fs::absolute(places.output, error).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  if (error || folder.filename().empty() || folder == folder.root_path()) return std::nullopt;
+  const fs::path file = folder.parent_path() / (folder.filename().string() + ".seen.png");
+  if (!WritePng(file, {kScreenWidth, kScreenHeight, ScreenAsSeen(screen)})) return std::nullopt;
+  return file;
 }
 
 }  // namespace sw

@@ -1,11 +1,13 @@
 #include "operations/AnimationPlayback.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
 #include "screen/ScreenText.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -47,17 +49,18 @@ void ShowNextFrame(Editor& editor, AnimationPlayback& playback, const IntArray& 
 // Esc ends the pass at once: the button is not asked, so a press made with it is left for
 // whatever asks next.
 void PlayFrames(Editor& editor, AnimationPlayback& playback, const IntArray& frames) {
-  for (;;) {
+  const auto show = [&] {
     ShowNextFrame(editor, playback, frames);
     Delay(editor, playback.FrameDelay / 100.0);
-    const std::string key = editor.keyboard.ReadKey();
-    if (StepPlayback(playback, PlaybackInput::Key(key)) == PlaybackStep::Stop) return;
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses > 0 &&
-        StepPlayback(playback, PlaybackInput::Press(left.x, left.y)) == PlaybackStep::Stop) {
-      return;
-    }
-  }
+  };
+  RunInputLoop(
+      editor, LoopButtons::Left, show, [&](const ModalInput& input) -> std::optional<Ended> {
+        const PlaybackInput given = input.source == ModalInput::Source::Key
+                                        ? PlaybackInput::Key(input.key)
+                                        : PlaybackInput::Press(input.press.x, input.press.y);
+        if (StepPlayback(playback, given) == PlaybackStep::Stop) return Ended{};
+        return std::nullopt;
+      });
 }
 
 }  // namespace sw

@@ -9,11 +9,10 @@
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
 #include "operations/BlockPlacement.h"
+#include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {
-
-constexpr int kWhite = 15;
 
 // The two corner prompts of a block pick and the line under both.
 struct CornerPrompts {

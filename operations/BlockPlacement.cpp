@@ -8,6 +8,7 @@
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -15,17 +16,13 @@ namespace {
 
 constexpr ScreenBox kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
-constexpr int kScanPageUp = 73;
-constexpr int kScanPageDown = 81;
-
 bool CursorInFrame(const Editor& editor) {
   return editor.CursorX >= 1 && editor.CursorY >= 1 && editor.CursorX <= editor.FrameWidth &&
          editor.CursorY <= editor.FrameHeight;
 }
 
 PlacementStep ApplyKey(Editor& editor, std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scanCode = static_cast<unsigned char>(key[1]);
+  if (const int scanCode = ScanCodeOf(key); scanCode >= 0) {
     if (scanCode == kScanPageUp) {
       PreviousPage(editor);
     } else if (scanCode == kScanPageDown) {
@@ -143,7 +140,7 @@ PlacementStep PlaceBlock(Editor& editor, int w, int h) {
   BlockPlacement placement;
   placement.w = w;
   placement.h = h;
-  for (;;) {
+  const auto blink = [&] {
     CursorOn(editor);
     ShowCornerMarkers(editor, placement);
     PauseWithPointer(editor, 0.05);
@@ -153,18 +150,26 @@ PlacementStep PlaceBlock(Editor& editor, int w, int h) {
     RemoveCornerMarkers(editor, placement);
     PauseWithPointer(editor, 0.05);
     ShowCursorPosition(editor);
-
-    const std::string key = editor.keyboard.ReadKey();
-    PlacementStep step = StepPlacement(editor, PlacementInput::Key(key));
-    if (step != PlacementStep::Continue) return step;
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses > 0) {
-      step = StepPlacement(editor, PlacementInput::Press(0, left.x, left.y));
-      if (step != PlacementStep::Continue) return step;
-    }
-    const ButtonPress right = ButtonPresses(editor, 1);
-    if (right.presses > 0) StepPlacement(editor, PlacementInput::Press(1, right.x, right.y));
-  }
+  };
+  // A right press only moves the cursor and never ends the placement.
+  return RunInputLoop(
+      editor, LoopButtons::LeftThenRight, blink,
+      [&](const ModalInput& input) -> std::optional<PlacementStep> {
+        PlacementStep step = PlacementStep::Continue;
+        switch (input.source) {
+          case ModalInput::Source::Key:
+            step = StepPlacement(editor, PlacementInput::Key(input.key));
+            break;
+          case ModalInput::Source::LeftButton:
+            step = StepPlacement(editor, PlacementInput::Press(0, input.press.x, input.press.y));
+            break;
+          case ModalInput::Source::RightButton:
+            StepPlacement(editor, PlacementInput::Press(1, input.press.x, input.press.y));
+            break;
+        }
+        if (step == PlacementStep::Continue) return std::nullopt;
+        return step;
+      });
 }
 
 void StampBlock(Editor& editor, int w, int h, int sx, int sy) {
@@ -174,9 +179,9 @@ void StampBlock(Editor& editor, int w, int h, int sx, int sy) {
   const int lastRow = std::min(h, editor.FrameHeight - editor.CursorY);
   for (int i = 0; i <= lastRow; ++i) {
     for (int j = 0; j <= lastColumn; ++j) {
-      const int colour = screen.GetPixel(sx + j, sy + i);
-      if (colour > 0) {
-        screen.SetPixel(ViewPixelX(editor.CursorX + j), ViewPixelY(editor.CursorY + i), colour);
+      const int color = screen.GetPixel(sx + j, sy + i);
+      if (color > 0) {
+        screen.SetPixel(ViewPixelX(editor.CursorX + j), ViewPixelY(editor.CursorY + i), color);
       }
     }
   }

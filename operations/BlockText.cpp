@@ -8,11 +8,11 @@
 #include "core/ScreenRegions.h"
 #include "operations/BlockPlacement.h"
 #include "toolkit/LineInput.h"
+#include "toolkit/Prompts.h"
 
 namespace sw {
 namespace {
 
-constexpr int kWhite = 15;
 constexpr int kLongestText = 6;
 
 // The text image is taken from the prompt line where the text was echoed, and that is where it is
@@ -45,10 +45,10 @@ void PlaceText(Editor& editor, int length) {
 
 void AddTextCharacters(Editor& editor) {
   ShowPrompt(editor, {"Add Text: Select text color."});
-  const int colour = PickColor(editor);
-  if (colour >= 0) {
+  const int color = PickColor(editor);
+  if (color >= 0) {
     ShowPrompt(editor, {"Add Text: Enter text string (6 char. max)", ">"});
-    editor.screen.SetTextColor(colour);
+    editor.screen.SetTextColor(color);
     const std::string text =
         TextField(editor, editor.PromptCol + 1, editor.PromptRow + 2, kLongestText);
     editor.screen.SetTextColor(kWhite);

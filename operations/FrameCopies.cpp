@@ -85,8 +85,8 @@ void OverlayFrames(Editor& editor) {
     ShowPrompt(editor, {"Working..."});
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const int colour = screen.GetPixel(SlotX(top) + x, SlotY(top) + y);
-        if (colour > 0) screen.SetPixel(ViewPixelX(x + 1), ViewPixelY(y + 1), colour);
+        const int color = screen.GetPixel(SlotX(top) + x, SlotY(top) + y);
+        if (color > 0) screen.SetPixel(ViewPixelX(x + 1), ViewPixelY(y + 1), color);
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
@@ -15,7 +16,6 @@ namespace sw {
 
 namespace {
 
-constexpr int kWhite = 15;
 // The frame's cells in the edit grid.
 ScreenBox GridFrame(const Editor& editor) {
   return EditGridFrame(editor.FrameWidth, editor.FrameHeight, editor.EditGridTop);
@@ -190,37 +190,38 @@ void MoveImage(Editor& editor) {
   PrintPromptLine(editor, 8, 16, "[Esc] to end.");
   DrawArrowPanel(editor);
   ShowPointer(editor);
-  for (;;) {
-    const std::string key = editor.keyboard.ReadKey();
-    if (key == "\r" || key == "\x1b") break;
-    if (key.size() == 2 && key[0] == '\0') {
-      switch (static_cast<unsigned char>(key[1])) {
-        case 72:
-          ApplyShift(editor, Shift::Up);
-          break;
-        case 77:
-          ApplyShift(editor, Shift::Right);
-          break;
-        case 80:
-          ApplyShift(editor, Shift::Down);
-          break;
-        case 75:
-          ApplyShift(editor, Shift::Left);
-          break;
-        default:
-          break;
-      }
-    }
-    const ButtonPress left = ButtonPresses(editor, 0);
-    if (left.presses > 0) {
-      Shift shift = Shift::Up;
-      const PanelClick click = ClassifyPanelClick(editor, left.x, left.y, shift);
-      if (click == PanelClick::End) break;
-      if (click == PanelClick::Move) ApplyShift(editor, shift);
-    }
-  }
+  RunInputLoop(editor, LoopButtons::Left, NoPause,
+               [&](const ModalInput& input) { return StepMoveImage(editor, input); });
   HidePointer(editor);
   ShowDrawMode(editor);
+}
+
+std::optional<Ended> StepMoveImage(Editor& editor, const ModalInput& input) {
+  if (input.source == ModalInput::Source::Key) {
+    if (input.key == "\r" || input.key == "\x1b") return Ended{};
+    switch (ArrowOf(input.key)) {
+      case Arrow::Up:
+        ApplyShift(editor, Shift::Up);
+        break;
+      case Arrow::Right:
+        ApplyShift(editor, Shift::Right);
+        break;
+      case Arrow::Down:
+        ApplyShift(editor, Shift::Down);
+        break;
+      case Arrow::Left:
+        ApplyShift(editor, Shift::Left);
+        break;
+      case Arrow::None:
+        break;
+    }
+    return std::nullopt;
+  }
+  Shift shift = Shift::Up;
+  const PanelClick click = ClassifyPanelClick(editor, input.press.x, input.press.y, shift);
+  if (click == PanelClick::End) return Ended{};
+  if (click == PanelClick::Move) ApplyShift(editor, shift);
+  return std::nullopt;
 }
 
 // The frame is copied 1:1 into the top-left of the edit grid as a working copy and turned from
@@ -243,11 +244,11 @@ void RotateImage(Editor& editor, RotateDirection direction) {
     const int side = std::min(width, height);
     for (int r = 0; r < side; ++r) {
       for (int c = 0; c < side; ++c) {
-        const int colour = screen.GetPixel(grid.x1 + c, grid.y1 + r);
+        const int color = screen.GetPixel(grid.x1 + c, grid.y1 + r);
         if (direction == RotateDirection::Right) {
-          screen.SetPixel(kActualSizeView.x1 + side - 1 - r, kActualSizeView.y1 + c, colour);
+          screen.SetPixel(kActualSizeView.x1 + side - 1 - r, kActualSizeView.y1 + c, color);
         } else {
-          screen.SetPixel(kActualSizeView.x1 + r, kActualSizeView.y1 + side - 1 - c, colour);
+          screen.SetPixel(kActualSizeView.x1 + r, kActualSizeView.y1 + side - 1 - c, color);
         }
       }
     }

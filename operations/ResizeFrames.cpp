@@ -13,8 +13,6 @@
 namespace sw {
 namespace {
 
-constexpr int kWhite = 15;
-
 struct WindowLine {
   int row;
   std::string_view text;

@@ -6,7 +6,8 @@
 # The template holds @VERSION@ (the first line --version prints), @SYNOPSIS@ (from the "Usage:"
 # line) and @OPTIONS@ (one tagged paragraph for every option line of --help, continuation lines
 # joined to it), and may hold @COMMANDS@ (the same for every command line of --help: a lower-case
-# word and what it takes, indented as an option is).
+# word and what it takes, indented as an option is), and @KEYS@ (from --keys: one tagged paragraph
+# for every indented line, the keys, two or more blanks, and what they do).
 
 function(run_program option output)
   execute_process(COMMAND ${PROGRAM} ${option} OUTPUT_VARIABLE text RESULT_VARIABLE status)
@@ -74,5 +75,25 @@ if(SYNOPSIS STREQUAL "" OR count EQUAL 0)
 endif()
 string(REGEX REPLACE "\n$" "" OPTIONS "${OPTIONS}")
 string(REGEX REPLACE "\n$" "" COMMANDS "${COMMANDS}")
+
+# The keys come from the same list the window's F1 help shows.
+set(KEYS "")
+file(STRINGS ${TEMPLATE} keys_lines REGEX "[@]KEYS[@]")
+if(keys_lines)
+  run_program(--keys keys)
+  string(REPLACE ";" "\\;" keys "${keys}")
+  string(REPLACE "\n" ";" lines "${keys}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^  ([^ ]+( [^ ]+)*)  +(.+)$")
+      roff_text("${CMAKE_MATCH_1}" tag)
+      roff_text("${CMAKE_MATCH_3}" text)
+      string(APPEND KEYS ".TP\n\\fB${tag}\\fR\n${text}\n")
+    endif()
+  endforeach()
+  if(KEYS STREQUAL "")
+    message(FATAL_ERROR "${PROGRAM} --keys lists no keys")
+  endif()
+  string(REGEX REPLACE "\n$" "" KEYS "${KEYS}")
+endif()
 
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

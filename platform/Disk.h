@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,26 @@ class Disk {
   // `block` from element `first`. An existing file is replaced only by a complete new one.
   virtual bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                                int lengthBytes) = 0;
+  // One file of a save of several: the arguments of SaveMemoryImage.
+  struct MemoryImageWrite {
+    std::string_view name;
+    const IntArray& block;
+    int first;
+    int lengthBytes;
+  };
+  // Writes several memory-image files as one save: each is written whole first, and nothing
+  // changes when any of them cannot be; then they take their names together. A save stopped at
+  // any instant leaves all the old files or, once SettleSaves (or the next start) has run beside
+  // them, all the new ones. A disk that cannot promise that writes them one after the other.
+  virtual bool SaveMemoryImages(std::span<const MemoryImageWrite> files) {
+    for (const MemoryImageWrite& file : files) {
+      if (!SaveMemoryImage(file.name, file.block, file.first, file.lengthBytes)) return false;
+    }
+    return true;
+  }
+  // Completes, or undoes, a save of several files beside `name` that was stopped half way.
+  virtual void SettleSaves(std::string_view name) { (void)name; }
+
   // Places exactly the header's length of data bytes in `destination` from element `first`.
   // Fails, placing nothing, when the file cannot be read, is not a memory-image file, is shorter
   // than its header says, or the data would not fit the destination.

@@ -1,5 +1,7 @@
 #include "platform/DosKeys.h"
 
+#include "platform/Input.h"
+
 namespace sw {
 
 namespace {
@@ -19,31 +21,31 @@ std::string DosKeyFor(HostKey key, bool ctrl, bool shift) {
     case HostKey::Backspace:
       return "\b";
     case HostKey::Tab:
-      return shift ? Extended(15) : "\t";
+      return shift ? Extended(kScanShiftTab) : "\t";
     case HostKey::Up:
-      return Extended(72);
+      return Extended(kScanUp);
     case HostKey::Down:
-      return Extended(80);
+      return Extended(kScanDown);
     case HostKey::Left:
-      return Extended(ctrl ? 115 : 75);
+      return Extended(ctrl ? kScanCtrlLeft : kScanLeft);
     case HostKey::Right:
-      return Extended(ctrl ? 116 : 77);
+      return Extended(ctrl ? kScanCtrlRight : kScanRight);
     case HostKey::PageUp:
-      return Extended(ctrl ? 132 : 73);
+      return Extended(ctrl ? kScanCtrlPageUp : kScanPageUp);
     case HostKey::PageDown:
-      return Extended(ctrl ? 118 : 81);
+      return Extended(ctrl ? kScanCtrlPageDown : kScanPageDown);
     case HostKey::Home:
-      return Extended(ctrl ? 119 : 71);
+      return Extended(ctrl ? kScanCtrlHome : kScanHome);
     case HostKey::End:
-      return Extended(ctrl ? 117 : 79);
+      return Extended(ctrl ? kScanCtrlEnd : kScanEnd);
     case HostKey::Insert:
-      return Extended(82);
+      return Extended(kScanInsert);
     case HostKey::Delete:
-      return Extended(83);
+      return Extended(kScanDelete);
     case HostKey::F11:
-      return Extended(133);
+      return Extended(kScanF11);
     case HostKey::F12:
-      return Extended(134);
+      return Extended(kScanF12);
     // Of the control characters only these two are given: the editor undoes and redoes with them.
     case HostKey::LetterZ:
       return ctrl ? "\x1a" : std::string();
@@ -54,7 +56,7 @@ std::string DosKeyFor(HostKey key, bool ctrl, bool shift) {
     default:
       break;
   }
-  return Extended(59 + static_cast<int>(key) - static_cast<int>(HostKey::F1));
+  return Extended(kScanF1 + static_cast<int>(key) - static_cast<int>(HostKey::F1));
 }
 
 std::string DosTextFor(const char* utf8) {

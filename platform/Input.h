@@ -4,10 +4,32 @@
 
 namespace sw {
 
+// The scan codes of the extended keys the editor reads, as ReadKey gives them after character 0.
+inline constexpr int kScanUp = 72;
+inline constexpr int kScanDown = 80;
+inline constexpr int kScanLeft = 75;
+inline constexpr int kScanRight = 77;
+inline constexpr int kScanPageUp = 73;
+inline constexpr int kScanPageDown = 81;
+inline constexpr int kScanCtrlPageUp = 132;
+inline constexpr int kScanCtrlPageDown = 118;
+inline constexpr int kScanCtrlLeft = 115;
+inline constexpr int kScanCtrlRight = 116;
+inline constexpr int kScanHome = 71;
+inline constexpr int kScanEnd = 79;
+inline constexpr int kScanCtrlHome = 119;
+inline constexpr int kScanCtrlEnd = 117;
+inline constexpr int kScanInsert = 82;
+inline constexpr int kScanDelete = 83;
+inline constexpr int kScanShiftTab = 15;
+// F1; F2 to F10 follow it.
+inline constexpr int kScanF1 = 59;
+inline constexpr int kScanF11 = 133;
+inline constexpr int kScanF12 = 134;
+
 // The keyboard: ReadKey never waits. It gives "" when no key is waiting, one character for an
 // ordinary key (backspace 8, Enter 13, Esc 27), or character 0 and the scan code for an extended
-// key: 72 up, 80 down, 75 left, 77 right, 73 PgUp, 81 PgDn, 132 Ctrl+PgUp, 118 Ctrl+PgDn,
-// 115 Ctrl+left, 116 Ctrl+right, 59-68 F1-F10.
+// key, one of those named above.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;

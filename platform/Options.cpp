@@ -52,6 +52,10 @@ std::optional<PlatformOptions> ParsePlatformOptions(int argc, char** argv, std::
       options.help = true;
     } else if (option == "--version") {
       options.version = true;
+    } else if (option == "--keys") {
+      options.keys = true;
+    } else if (option == "--work-folder") {
+      options.workFolder = true;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--fullscreen") {
@@ -112,6 +116,9 @@ std::string PlatformHelp() {
          "  --data-dir DIR    read the start-up data files from DIR\n"
          "  --fullscreen      start in full screen (Alt+Enter switches)\n"
          "  --scale N         show each screen pixel N times (1 to 16; default: fit the desktop)\n"
+         "  --work-folder     start in ~/Spritewerk, made when missing, instead of the\n"
+         "                    current folder (./dev run and the menu entry start so)\n"
+         "  --keys            list the keys and mouse actions (F1 shows them in the window)\n"
          "  --version         show the program's version\n"
          "  --help            show this help\n";
 }

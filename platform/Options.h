@@ -11,7 +11,9 @@ namespace sw {
 // How the platform layer is set up from the command line. The editor itself reads no arguments.
 struct PlatformOptions {
   bool help = false;
-  bool version = false;  // --version
+  bool version = false;     // --version
+  bool keys = false;        // --keys
+  bool workFolder = false;  // --work-folder
   bool headless = false;
   std::string scriptPath;                            // --script FILE
   std::vector<std::pair<char, std::string>> drives;  // --drive L=DIR, beside drive C

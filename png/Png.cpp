@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +30,37 @@ Result<std::vector<uint8_t>, std::string> WriteToMemory(png_image& png, const vo
   if (!written) return why;
   bytes.resize(size);
   return bytes;
+}
+
+uint32_t BigEndian(std::span<const uint8_t> bytes, std::size_t at) {
+  return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+         static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+// libpng makes room for a chunk as long as its length field says before it reads the chunk, so a
+// file of a hundred bytes whose text chunk claims 2 GB takes 2 GB of memory. Such a chunk is no
+// part of a file that holds fewer bytes, and the file is refused before libpng sees it. Pixel data
+// (IDAT) is read as it comes, so one that runs past the end is left to libpng to find short; it
+// ends the walk, as does IEND.
+std::optional<std::string> ChunkPastTheEnd(std::span<const uint8_t> bytes) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+  for (std::size_t at = kSignature; at + 8 <= bytes.size();) {
+    const uint32_t length = BigEndian(bytes, at);
+    const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8);
+    const bool fits = bytes.size() - at >= kChunkFrame && length <= bytes.size() - at - kChunkFrame;
+    if (type == "IEND" || (type == "IDAT" && !fits)) break;
+    if (!fits) {
+      std::string shown;
+      for (char c : type)
+        shown += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '?';
+      return "a " + shown + " chunk claims " + std::to_string(length) + " bytes, more than the " +
+             std::to_string(bytes.size()) + "-byte file holds";
+    }
+    at += kChunkFrame + length;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,7 +114,21 @@ Result<std::vector<uint8_t>, std::string> EncodePng(const IndexedImage& image) {
   return WriteToMemory(png, image.indices.data(), colormap.data());
 }
 
+Result<PngHeader, std::string> ReadPngHeader(std::span<const uint8_t> bytes) {
+  if (auto damage = ChunkPastTheEnd(bytes)) return *damage;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return Why(png, "not a PNG file");
+  }
+  const PngHeader header{static_cast<int>(png.width), static_cast<int>(png.height),
+                         (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0};
+  png_image_free(&png);
+  return header;
+}
+
 Result<DecodedPng, std::string> DecodePng(std::span<const uint8_t> bytes, long long mostPixels) {
+  if (auto damage = ChunkPastTheEnd(bytes)) return *damage;
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
@@ -114,9 +160,17 @@ Result<DecodedPng, std::string> DecodePng(std::span<const uint8_t> bytes, long l
                                 static_cast<uint32_t>(colormap[at]) << 16 |
                                 static_cast<uint32_t>(colormap[at + 1]) << 8 | colormap[at + 2]);
     }
+    // libpng passes such indices through as they are; they have no colour to show.
+    for (std::size_t at = 0; at < pixels; ++at) {
+      if (decoded.indices[at] >= decoded.palette.size()) {
+        return "pixel (" + std::to_string(at % png.width) + ", " + std::to_string(at / png.width) +
+               ") names palette entry " + std::to_string(decoded.indices[at]) +
+               " of a palette of " + std::to_string(decoded.palette.size()) + " entries";
+      }
+    }
     decoded.argb.reserve(pixels);
     for (uint8_t index : decoded.indices)
-      decoded.argb.push_back(index < decoded.palette.size() ? decoded.palette[index] : 0);
+      decoded.argb.push_back(decoded.palette[index]);
     return decoded;
   }
   png.format = PNG_FORMAT_RGBA;

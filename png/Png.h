@@ -46,8 +46,18 @@ struct DecodedPng {
 Result<std::vector<uint8_t>, std::string> EncodePng(const RgbImage& image);
 // A palette PNG file with as few bits per pixel as the palette's size allows (1, 2, 4 or 8).
 Result<std::vector<uint8_t>, std::string> EncodePng(const IndexedImage& image);
-// Refused with a reason when the bytes are not a PNG file libpng reads, or when the picture has
-// more than `mostPixels` pixels (so a hostile file cannot claim all memory).
+// What a PNG file's header says, read without decoding a pixel.
+struct PngHeader {
+  int width = 0;
+  int height = 0;
+  bool indexed = false;
+};
+Result<PngHeader, std::string> ReadPngHeader(std::span<const uint8_t> bytes);
+
+// Refused with a reason when the bytes are not a PNG file libpng reads, when the picture has
+// more than `mostPixels` pixels (checked from the header, before anything is allocated for the
+// pixels, so a hostile file cannot claim all memory), or when a pixel of a palette file names an
+// entry the palette does not have.
 Result<DecodedPng, std::string> DecodePng(std::span<const uint8_t> bytes,
                                           long long mostPixels = 1LL << 26);
 

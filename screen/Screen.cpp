@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 
 namespace sw {
 namespace {
@@ -46,8 +46,8 @@ void Screen::Locate(int row, int col) {
   cursorCol_ = col;
 }
 
-void Screen::SetPixel(int x, int y, int colour) {
-  Plot(x, y, Resolve(colour));
+void Screen::SetPixel(int x, int y, int color) {
+  Plot(x, y, Resolve(color));
 }
 
 int Screen::GetPixel(int x, int y) const {
@@ -59,21 +59,23 @@ int Screen::GetPixel(int x, int y) const {
 
 void Screen::Drew(long long x, long long y, long long width, long long height) {
   ++revision_;
-  drawn_.Add({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-              static_cast<int>(height)});
+  const ScreenRect area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                        static_cast<int>(height)};
+  drawn_.Add(area);
+  drawnSinceMark_.Add(area);
 }
 
-void Screen::Plot(int x, int y, int colour) {
-  PlotWide(x, y, colour);
+void Screen::Plot(int x, int y, int color) {
+  PlotWide(x, y, color);
 }
 
-void Screen::PlotWide(long long x, long long y, int colour) {
+void Screen::PlotWide(long long x, long long y, int color) {
   const long long ax = viewX1_ + x;
   const long long ay = viewY1_ + y;
   if (!InViewport(ax, ay)) return;
   uint8_t& pixel = pixels_[static_cast<std::size_t>(ay * kScreenWidth + ax)];
-  if (pixel == colour) return;
-  pixel = static_cast<uint8_t>(colour);
+  if (pixel == color) return;
+  pixel = static_cast<uint8_t>(color);
   Drew(ax, ay, 1, 1);
 }
 
@@ -99,6 +101,11 @@ void Screen::ResetViewport() {
 }
 
 void Screen::ClearRect(int x1, int y1, int x2, int y2) {
+  FillRect(x1, y1, x2, y2, 0);
+}
+
+void Screen::FillRect(int x1, int y1, int x2, int y2, int color) {
+  const auto attribute = static_cast<uint8_t>(Resolve(color));
   const long long left =
       std::max<long long>(viewX1_ + static_cast<long long>(std::min(x1, x2)), viewX1_);
   const long long right =
@@ -111,8 +118,9 @@ void Screen::ClearRect(int x1, int y1, int x2, int y2) {
   bool changed = false;
   for (long long y = top; y <= bottom; ++y) {
     uint8_t* row = pixels_.data() + y * kScreenWidth;
-    changed = changed || std::any_of(row + left, row + right + 1, [](uint8_t p) { return p != 0; });
-    std::memset(row + left, 0, static_cast<std::size_t>(right - left + 1));
+    changed = changed || std::any_of(row + left, row + right + 1,
+                                     [attribute](uint8_t p) { return p != attribute; });
+    std::memset(row + left, attribute, static_cast<std::size_t>(right - left + 1));
   }
   if (changed) Drew(left, top, right - left + 1, bottom - top + 1);
 }
@@ -126,10 +134,10 @@ void Screen::ClearScreen() {
   cursorCol_ = 1;
 }
 
-void Screen::SetPaletteEntry(int attribute, int colour) {
+void Screen::SetPaletteEntry(int attribute, int color) {
   // A negative colour leaves the entry as it is, as the palette statement of BASIC does.
-  if (attribute < 0 || attribute > 15 || colour < 0) return;
-  const int value = colour & 63;
+  if (attribute < 0 || attribute > 15 || color < 0) return;
+  const int value = color & 63;
   int& entry = palette_[static_cast<std::size_t>(attribute)];
   if (entry == value) return;
   entry = value;
@@ -142,8 +150,8 @@ void Screen::ApplyPalette(const std::array<int, 16>& palette) {
   }
 }
 
-uint32_t Screen::EgaRgb(int colour) {
-  return sw::EgaRgb(colour);
+uint32_t Screen::EgaRgb(int color) {
+  return sw::EgaRgb(color);
 }
 
 }  // namespace sw

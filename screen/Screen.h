@@ -18,7 +18,7 @@ inline constexpr int kScreenHeight = 350;
 // The aspect that makes a circle look round on a 640 x 350 screen shown at 4:3.
 inline constexpr double kDefaultAspect = 4.0 / 3.0 * 350.0 / 640.0;
 // Passed as a colour, it means "the current text colour".
-inline constexpr int kTextColour = -1;
+inline constexpr int kTextColor = -1;
 
 enum class PutAction { Pset, Preset, Xor };
 enum class ScreenMode { Graphics, Text };
@@ -48,8 +48,8 @@ class Screen {
   void Print(std::string_view text, bool end = false);
   void PrintAt(int row, int col, std::string_view text, bool end = false);
 
-  void DrawLine(int x1, int y1, int x2, int y2, int colour = kTextColour);
-  void SetPixel(int x, int y, int colour = kTextColour);
+  void DrawLine(int x1, int y1, int x2, int y2, int color = kTextColor);
+  void SetPixel(int x, int y, int color = kTextColor);
   int GetPixel(int x, int y) const;  // 0-15, or -1 outside the screen or viewport
   // Pixels connected to (x, y) that are not of attribute `border` become `fill`; nothing happens
   // when (x, y) has the border attribute.
@@ -59,13 +59,15 @@ class Screen {
   void TileFill(int x, int y, std::string_view tile, int border);
   // Radius up to aspect 1 is horizontal (vertical = radius x aspect); above 1 it is vertical
   // (horizontal = radius / aspect).
-  void DrawEllipse(int x, int y, double radius, int colour, double aspect = kDefaultAspect);
+  void DrawEllipse(int x, int y, double radius, int color, double aspect = kDefaultAspect);
 
   void SetViewport(int x1, int y1, int x2, int y2);
   void SetViewport(const ScreenBox& box) { SetViewport(box.x1, box.y1, box.x2, box.y2); }
   void ResetViewport();
   void ClearRect(int x1, int y1, int x2, int y2);  // inclusive, to attribute 0
   void ClearRect(const ScreenBox& box) { ClearRect(box.x1, box.y1, box.x2, box.y2); }
+  // The inclusive rectangle in one colour, as a line along each of its rows would draw it.
+  void FillRect(int x1, int y1, int x2, int y2, int color = kTextColor);
   void ClearScreen();  // all to 0, cursor to row 1, column 1
 
   // The inclusive rectangle as a FrameImage from element `index` on. Fails, capturing nothing,
@@ -79,7 +81,7 @@ class Screen {
   // the picture.
   bool PutImage(int x, int y, const IntArray& array, int index, PutAction action);
 
-  void SetPaletteEntry(int attribute, int colour);
+  void SetPaletteEntry(int attribute, int color);
   void ApplyPalette(const std::array<int, 16>& palette);
   int PaletteEntry(int attribute) const { return palette_[static_cast<std::size_t>(attribute)]; }
 
@@ -93,24 +95,29 @@ class Screen {
   // The rectangles drawn since the presenter last forgot them (palette changes are not in them).
   const DrawnAreas& Drawn() const { return drawn_; }
   void ForgetDrawn() { drawn_.Clear(); }
+  // A second record of the same kind with a mark of its own, for a reader other than the
+  // presenter: the rectangles drawn since MarkDrawn. The editor's undo compares only these.
+  const DrawnAreas& DrawnSinceMark() const { return drawnSinceMark_; }
+  void MarkDrawn() { drawnSinceMark_.Clear(); }
   // The 0xRRGGBB of an EGA colour 0-63 (bits rgbRGB: a channel is 0xAA x primary + 0x55 x
   // secondary).
-  static uint32_t EgaRgb(int colour);
+  static uint32_t EgaRgb(int color);
 
  private:
   // Records absolute pixels that changed.
   void Drew(long long x, long long y, long long width, long long height);
-  void Plot(int x, int y, int colour);                  // viewport-relative and clipped
-  void PlotWide(long long x, long long y, int colour);  // the same, safe for any coordinate
+  void Plot(int x, int y, int color);                  // viewport-relative and clipped
+  void PlotWide(long long x, long long y, int color);  // the same, safe for any coordinate
+  void DrawRow(int x1, int x2, int y, int attribute);  // viewport-relative, x1 <= x2, clipped
   void DrawGlyph(int row, int col, uint8_t code);
-  int Resolve(int colour) const { return colour < 0 ? textColor_ : colour & 15; }
+  int Resolve(int color) const { return color < 0 ? textColor_ : color & 15; }
   bool InViewport(long long x, long long y) const {
     return x >= viewX1_ && x <= viewX2_ && y >= viewY1_ && y <= viewY2_;
   }
   // Paints the region a fill starting at viewport point (x, y) covers, each pixel with
-  // colourAt(absoluteX, absoluteY).
-  template <typename ColourAt>
-  void FillRegion(int x, int y, int border, ColourAt colourAt);
+  // colorAt(absoluteX, absoluteY).
+  template <typename ColorAt>
+  void FillRegion(int x, int y, int border, ColorAt colorAt);
 
   ScreenMode mode_ = ScreenMode::Graphics;
   int textRows_ = 43;
@@ -123,8 +130,10 @@ class Screen {
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
   DrawnAreas drawn_;
+  DrawnAreas drawnSinceMark_;
   // Scratch of the fills, kept between calls so that a fill allocates nothing.
   std::vector<uint8_t> fillMarks_;
+  uint8_t fillMark_ = 0;  // the number the last fill marked its pixels with
   std::vector<std::pair<int, int>> fillSeeds_;
 };
 

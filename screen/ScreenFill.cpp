@@ -6,8 +6,8 @@
 
 namespace sw {
 
-template <typename ColourAt>
-void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
+template <typename ColorAt>
+void Screen::FillRegion(int x, int y, int border, ColorAt colorAt) {
   const long long startX = static_cast<long long>(viewX1_) + x;
   const long long startY = static_cast<long long>(viewY1_) + y;
   if (!InViewport(startX, startY)) return;
@@ -17,13 +17,19 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
   if (pixels_[pixelIndex(static_cast<int>(startX), static_cast<int>(startY))] == border) return;
 
   // Painted pixels are marked, and a pixel joins the region only while unmarked, so the region is
-  // the one the screen showed before the fill, whatever colours the fill itself lays down.
-  fillMarks_.assign(pixels_.size(), 0);
+  // the one the screen showed before the fill, whatever colours the fill itself lays down. Each
+  // fill marks with a number of its own, so the marks of earlier fills need no clearing but once
+  // every 255 fills.
+  if (fillMarks_.size() != pixels_.size() || fillMark_ == 255) {
+    fillMarks_.assign(pixels_.size(), 0);
+    fillMark_ = 0;
+  }
+  const uint8_t mark = ++fillMark_;
   fillSeeds_.clear();
   fillSeeds_.emplace_back(static_cast<int>(startX), static_cast<int>(startY));
   const auto open = [&](int px, int py) {
     const std::size_t index = pixelIndex(px, py);
-    return fillMarks_[index] == 0 && pixels_[index] != border;
+    return fillMarks_[index] != mark && pixels_[index] != border;
   };
   bool changed = false;
   int drawnLeft = viewX2_, drawnRight = viewX1_, drawnTop = viewY2_, drawnBottom = viewY1_;
@@ -43,10 +49,10 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
     drawnBottom = std::max(drawnBottom, row);
     for (int px = left; px <= right; ++px) {
       const std::size_t index = pixelIndex(px, row);
-      fillMarks_[index] = 1;
-      const auto colour = static_cast<uint8_t>(colourAt(px, row));
-      changed = changed || pixels_[index] != colour;
-      pixels_[index] = colour;
+      fillMarks_[index] = mark;
+      const auto color = static_cast<uint8_t>(colorAt(px, row));
+      changed = changed || pixels_[index] != color;
+      pixels_[index] = color;
     }
     // One seed for each run of open pixels on the rows above and below the span.
     for (int next : {row - 1, row + 1}) {
@@ -63,8 +69,8 @@ void Screen::FillRegion(int x, int y, int border, ColourAt colourAt) {
 }
 
 void Screen::FloodFill(int x, int y, int fill, int border) {
-  const int colour = fill & 15;
-  FillRegion(x, y, border & 15, [colour](int, int) { return colour; });
+  const int color = fill & 15;
+  FillRegion(x, y, border & 15, [color](int, int) { return color; });
 }
 
 void Screen::TileFill(int x, int y, std::string_view tile, int border) {

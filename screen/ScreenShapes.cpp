@@ -6,13 +6,17 @@
 
 namespace sw {
 
-void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour) {
-  const int attribute = Resolve(colour);
+void Screen::DrawLine(int x1, int y1, int x2, int y2, int color) {
+  const int attribute = Resolve(color);
   // Drawing always from the left end (the upper one for vertical lines) makes a line the same
   // pixels whichever way round its ends are given.
   if (x2 < x1 || (x2 == x1 && y2 < y1)) {
     std::swap(x1, x2);
     std::swap(y1, y2);
+  }
+  if (y1 == y2) {
+    DrawRow(x1, x2, y1, attribute);
+    return;
   }
   long long x = x1;
   long long y = y1;
@@ -35,7 +39,27 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour) {
   }
 }
 
-void Screen::DrawEllipse(int x, int y, double radius, int colour, double aspect) {
+// The pixels of a row are set in one sweep and recorded as one drawn area: the edit grid's cells,
+// boxes and frames are drawn as rows, a pixel at a time otherwise.
+void Screen::DrawRow(int x1, int x2, int y, int attribute) {
+  const long long ay = viewY1_ + static_cast<long long>(y);
+  if (ay < viewY1_ || ay > viewY2_) return;
+  const long long left = std::max<long long>(viewX1_ + static_cast<long long>(x1), viewX1_);
+  const long long right = std::min<long long>(viewX1_ + static_cast<long long>(x2), viewX2_);
+  if (left > right) return;
+  uint8_t* row = pixels_.data() + ay * kScreenWidth;
+  long long first = -1;
+  long long last = -1;
+  for (long long x = left; x <= right; ++x) {
+    if (row[x] == attribute) continue;
+    row[x] = static_cast<uint8_t>(attribute);
+    if (first < 0) first = x;
+    last = x;
+  }
+  if (first >= 0) Drew(first, ay, last - first + 1, 1);
+}
+
+void Screen::DrawEllipse(int x, int y, double radius, int color, double aspect) {
   if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(aspect)) return;
   const double horizontal = aspect <= 1 ? radius : radius / aspect;
   const double vertical = aspect <= 1 ? radius * aspect : radius;
@@ -43,7 +67,7 @@ void Screen::DrawEllipse(int x, int y, double radius, int colour, double aspect)
   const auto whole = [](double r) { return std::clamp<long long>(std::llround(r), 0, 32767); };
   const long long rx = whole(horizontal);
   const long long ry = whole(vertical);
-  const int attribute = Resolve(colour);
+  const int attribute = Resolve(color);
   const auto plot4 = [&](long long dx, long long dy) {
     PlotWide(x + dx, y + dy, attribute);
     PlotWide(x - dx, y + dy, attribute);

@@ -88,12 +88,12 @@ void Screen::DrawGlyph(int row, int col, uint8_t code) {
                                                       : std::span<const uint8_t>(Glyph8x8(code));
   // The spread glyph row has 1 for lit pixels; times the colour it gives the lit pixels that
   // colour and leaves the background 0.
-  const uint64_t colour = static_cast<uint64_t>(textColor_ & 15);
+  const uint64_t color = static_cast<uint64_t>(textColor_ & 15);
   uint8_t* cell = pixels_.data() + (row - 1) * height * kScreenWidth + (col - 1) * 8;
   bool changed = false;
   for (int line = 0; line < height; ++line) {
     uint8_t* pixels = cell + line * kScreenWidth;
-    const uint64_t after = screen_bits::kSpread[glyph[static_cast<std::size_t>(line)]] * colour;
+    const uint64_t after = screen_bits::kSpread[glyph[static_cast<std::size_t>(line)]] * color;
     changed = changed || screen_bits::Load(pixels, 8) != after;
     screen_bits::Store(pixels, after, 8);
   }

@@ -12,8 +12,6 @@ namespace sw {
 
 namespace {
 
-constexpr int kWhite = 15;
-
 // The glyph is printed between brackets; the left and right arrows are cut behind their heads and
 // given a shaft, so that they read as arrows and not as bare triangles.
 void BuildDirectionButton(Editor& editor, char glyph, int shaftX, IntArray& button) {

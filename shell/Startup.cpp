@@ -5,9 +5,9 @@
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
 #include "core/ScreenRegions.h"
+#include "shell/Dispatch.h"
 #include "shell/FatalExit.h"
 #include "shell/Initialise.h"
-#include "shell/MainLoop.h"
 #include "shell/ScriptState.h"
 #include "shell/TitleScreen.h"
 

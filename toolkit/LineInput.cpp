@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include "toolkit/InputLoop.h"
 
 namespace sw {
 namespace {
@@ -98,19 +101,19 @@ LineInputStep TypeIntoField(Screen& screen, LineInputField& field, std::string_v
 
 std::string ReadLineEntry(ToolkitState& toolkit, LineInputField& field) {
   StartLineInput(toolkit.screen, field);
-  for (;;) {
-    const std::string key = toolkit.keyboard.ReadKey();
-    if (key.empty()) continue;
-    switch (TypeIntoField(toolkit.screen, field, key)) {
-      case LineInputStep::Continue:
-        break;
-      case LineInputStep::Restart:
-        StartLineInput(toolkit.screen, field);
-        break;
-      case LineInputStep::Finished:
-        return field.entry;
-    }
-  }
+  return RunInputLoop(toolkit, LoopButtons::None, NoPause,
+                      [&](const ModalInput& input) -> std::optional<std::string> {
+                        switch (TypeIntoField(toolkit.screen, field, input.key)) {
+                          case LineInputStep::Continue:
+                            break;
+                          case LineInputStep::Restart:
+                            StartLineInput(toolkit.screen, field);
+                            break;
+                          case LineInputStep::Finished:
+                            return field.entry;
+                        }
+                        return std::nullopt;
+                      });
 }
 
 int32_t EntryToInteger(std::string_view entry) {

@@ -5,34 +5,33 @@
 
 namespace sw {
 
-int MenuSelect(ToolkitState& toolkit, int firstRow, int leftCol, int rightCol, int count) {
-  ShowPointer(toolkit);
-  for (;;) {
-    const std::string key = toolkit.keyboard.ReadKey();
-    if (key.size() == 1) {
-      const char c = key[0];
-      if (c == 27) {
-        HidePointer(toolkit);
-        return 0;
-      }
-      if (c >= '0' && c <= '9' && c - '0' < count) {
-        HidePointer(toolkit);
-        return c - '0';
-      }
-    }
-
-    const ButtonPress press = ButtonPresses(toolkit, 0);
-    if (press.presses == 0) continue;
-    HidePointer(toolkit);
-    // Each item owns its text row and the empty row under it; the first pixel row and column of
-    // the item area belong to the outside.
-    const int top = 8 * firstRow - 8;
-    if (press.y > top && press.y < top + 16 * count && press.x > 8 * leftCol - 8 &&
-        press.x < 8 * rightCol) {
-      return (press.y - top) / 16;
-    }
-    return 0;
+std::optional<int> StepMenuSelect(const MenuChoices& choices, const ModalInput& input) {
+  if (input.source == ModalInput::Source::Key) {
+    if (input.key.size() != 1) return std::nullopt;
+    const char c = input.key[0];
+    if (c == 27) return 0;
+    if (c >= '0' && c <= '9' && c - '0' < choices.count) return c - '0';
+    return std::nullopt;
   }
+  // Each item owns its text row and the empty row under it; the first pixel row and column of
+  // the item area belong to the outside.
+  const ButtonPress& press = input.press;
+  const int top = 8 * choices.firstRow - 8;
+  if (press.y > top && press.y < top + 16 * choices.count && press.x > 8 * choices.leftCol - 8 &&
+      press.x < 8 * choices.rightCol) {
+    return (press.y - top) / 16;
+  }
+  return 0;
+}
+
+int MenuSelect(ToolkitState& toolkit, int firstRow, int leftCol, int rightCol, int count) {
+  const MenuChoices choices{firstRow, leftCol, rightCol, count};
+  ShowPointer(toolkit);
+  const int item = RunInputLoop(toolkit, LoopButtons::Left, NoPause, [&](const ModalInput& input) {
+    return StepMenuSelect(choices, input);
+  });
+  HidePointer(toolkit);
+  return item;
 }
 
 int RunMenu(ToolkitState& toolkit, const MenuLayout& layout) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "toolkit/InputLoop.h"
 #include "toolkit/ToolkitState.h"
 
 namespace sw {
@@ -10,6 +12,16 @@ namespace sw {
 // Item 0 of every menu.
 inline constexpr char kExitMenuItem[] = " [0] Exit This Menu";
 
+// The rows of a menu's choices: item 0's text row, the columns its items span, how many it offers.
+struct MenuChoices {
+  int firstRow;
+  int leftCol;
+  int rightCol;
+  int count;
+};
+// One input: a digit below the count chooses its item, Esc item 0; any press ends the choice, with
+// the item whose row it hit or 0 outside. Other keys change nothing.
+std::optional<int> StepMenuSelect(const MenuChoices& choices, const ModalInput& input);
 // Reads a digit key or a click on an item row: 0 to count - 1; 0 also for Esc or a click outside.
 int MenuSelect(ToolkitState& toolkit, int firstRow, int leftCol, int rightCol, int count);
 

@@ -49,10 +49,10 @@ int AskYesNoAbort(ToolkitState& toolkit, int col, int row) {
   Screen& screen = toolkit.screen;
   const int x0 = 8 * col - 8;
   const int y0 = 8 * row - 8;
-  const int callerColour = screen.TextColor();
+  const int callerColor = screen.TextColor();
   screen.SetTextColor(15);
   screen.PrintAt(row, col, kYesNoAbortBar);
-  screen.SetTextColor(callerColour);
+  screen.SetTextColor(callerColor);
 
   // The printed words and the pixel row under them are turned into black on white: the bar is
   // painted white and the text put back over it with XOR. The row under the text is captured
@@ -70,28 +70,29 @@ int AskYesNoAbort(ToolkitState& toolkit, int col, int row) {
   screen.PutImage(x0, y0, work, 0, PutAction::Xor);
 
   ShowPointer(toolkit);
-  int result = -1;
-  while (result < 0) {
-    const std::string key = toolkit.keyboard.ReadKey();
-    if (key == "y" || key == "Y")
-      result = 1;
-    else if (key == "n" || key == "N")
-      result = 0;
-    else if (key == "a" || key == "A")
-      result = 2;
-    if (result >= 0) break;
-
-    const ButtonPress press = ButtonPresses(toolkit, 0);
-    if (press.presses == 0 || press.y <= y0 || press.y >= y0 + 8) continue;
-    if (press.x >= x0 && press.x <= x0 + 50)
-      result = 1;
-    else if (press.x >= x0 + 53 && press.x <= x0 + 90)
-      result = 0;
-    else if (press.x >= x0 + 93 && press.x <= x0 + 154)
-      result = 2;
-  }
+  const int result =
+      RunInputLoop(toolkit, LoopButtons::Left, NoPause,
+                   [&](const ModalInput& input) { return StepYesNoAbort(x0, y0, input); });
   HidePointer(toolkit);
   return result;
+}
+
+// The bar's three buttons: "[Y]es" from its left end over 51 pixels, "[N]o" and "[A]bort" past
+// the two-pixel separators; a press on a separator or off the bar's rows is no answer.
+std::optional<int> StepYesNoAbort(int x0, int y0, const ModalInput& input) {
+  if (input.source == ModalInput::Source::Key) {
+    const std::string& key = input.key;
+    if (key == "y" || key == "Y") return kYes;
+    if (key == "n" || key == "N") return kNo;
+    if (key == "a" || key == "A") return kAbort;
+    return std::nullopt;
+  }
+  const ButtonPress& press = input.press;
+  if (press.y <= y0 || press.y >= y0 + 8) return std::nullopt;
+  if (press.x >= x0 && press.x <= x0 + 50) return kYes;
+  if (press.x >= x0 + 53 && press.x <= x0 + 90) return kNo;
+  if (press.x >= x0 + 93 && press.x <= x0 + 154) return kAbort;
+  return std::nullopt;
 }
 
 bool ConfirmExit(ToolkitState& toolkit) {

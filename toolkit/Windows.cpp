@@ -22,7 +22,7 @@ void OpenWindow(ToolkitState& toolkit, int col, int row, int width, int height) 
   assert(saved && "a window must lie on the screen");
   screen.ClearRect(x1, y1, x2, y2);
 
-  const int callerColour = screen.TextColor();
+  const int callerColor = screen.TextColor();
   screen.SetTextColor(15);
   const int right = col + width - 1;
   const int bottom = row + height - 1;
@@ -38,7 +38,7 @@ void OpenWindow(ToolkitState& toolkit, int col, int row, int width, int height) 
     screen.PrintAt(row + m, col, kFrameVertical);
     screen.PrintAt(row + m, right, kFrameVertical);
   }
-  screen.SetTextColor(callerColour);
+  screen.SetTextColor(callerColor);
 }
 
 void CloseWindow(ToolkitState& toolkit) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/Cursor.h"
@@ -9,6 +10,7 @@
 #include "core/Palette.h"
 #include "core/ScreenRegions.h"
 #include "screen/ScreenText.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 #include "tools/PalettePreviews.h"
@@ -22,9 +24,8 @@ namespace {
 constexpr int kTextAttribute = 15;
 constexpr int kStandInAttribute = 1;
 constexpr int kBackgroundAttribute = 0;
-constexpr int kYes = 1;
 constexpr int kBlack = 0;
-constexpr int kWhiteColour = 63;
+constexpr int kWhiteColor = 63;
 
 std::size_t Entry(int attribute) {
   return static_cast<std::size_t>(attribute);
@@ -51,19 +52,20 @@ PreviewStep RunPaletteColorPreview(Editor& editor, PaletteColorPreview& preview)
   Screen& screen = editor.screen;
   screen.SetPaletteEntry(preview.attribute, preview.value);
   int shown = -1;
-  for (;;) {
+  const auto show = [&] {
     if (preview.value != shown) {
       PrintPromptLine(editor, 8, 0, "CURRENT COLOR =" + FormatNumber(preview.value));
       shown = preview.value;
     }
     PauseWithPointer(editor, 0.2);
-    PreviewStep step = StepPaletteColor(preview, editor.keyboard.ReadKey());
+  };
+  return RunInputLoop(editor, LoopButtons::Left, show, [&](const ModalInput& input) {
+    const PreviewStep step = input.source == ModalInput::Source::Key
+                                 ? StepPaletteColor(preview, input.key)
+                                 : StepPaletteColor(preview, input.press);
     if (step == PreviewStep::Stepped) screen.SetPaletteEntry(preview.attribute, preview.value);
-    if (Ends(step)) return step;
-    step = StepPaletteColor(preview, ButtonPresses(editor, 0));
-    if (step == PreviewStep::Stepped) screen.SetPaletteEntry(preview.attribute, preview.value);
-    if (Ends(step)) return step;
-  }
+    return Ends(step) ? std::optional(step) : std::nullopt;
+  });
 }
 
 void ShowColor15Candidate(Editor& editor, int value) {
@@ -74,15 +76,15 @@ void ShowColor15Candidate(Editor& editor, int value) {
 
 PreviewStep RunColor15Preview(Editor& editor, Color15Preview& preview) {
   ShowColor15Candidate(editor, preview.value);
-  for (;;) {
-    PauseWithPointer(editor, 0.1);
-    PreviewStep step = StepColor15(preview, editor.keyboard.ReadKey());
-    if (step == PreviewStep::Stepped) ShowColor15Candidate(editor, preview.value);
-    if (Ends(step)) return step;
-    step = StepColor15(preview, ButtonPresses(editor, 0));
-    if (step == PreviewStep::Stepped) ShowColor15Candidate(editor, preview.value);
-    if (Ends(step)) return step;
-  }
+  return RunInputLoop(
+      editor, LoopButtons::Left, [&] { PauseWithPointer(editor, 0.1); },
+      [&](const ModalInput& input) {
+        const PreviewStep step = input.source == ModalInput::Source::Key
+                                     ? StepColor15(preview, input.key)
+                                     : StepColor15(preview, input.press);
+        if (step == PreviewStep::Stepped) ShowColor15Candidate(editor, preview.value);
+        return Ends(step) ? std::optional(step) : std::nullopt;
+      });
 }
 
 // The first window of ChangeColor15: why colour 15 has a command of its own, and the question.
@@ -180,8 +182,8 @@ void InverseProgramColors(Editor& editor) {
   // usual black background and white text.
   const bool inverting = editor.ProgramColorsInverted == 0;
   editor.ProgramColorsInverted = inverting ? 1 : 0;
-  editor.PaletteArray[Entry(kTextAttribute)] = inverting ? kBlack : kWhiteColour;
-  editor.PaletteArray[Entry(kBackgroundAttribute)] = inverting ? kWhiteColour : kBlack;
+  editor.PaletteArray[Entry(kTextAttribute)] = inverting ? kBlack : kWhiteColor;
+  editor.PaletteArray[Entry(kBackgroundAttribute)] = inverting ? kWhiteColor : kBlack;
   ApplyPaletteArray(editor);
 }
 

@@ -23,14 +23,6 @@ namespace sw {
 
 namespace {
 
-// The name dialog's kinds, which add ".PAL" and ".PAT"; both names are 8 characters without a dot.
-constexpr int kPaletteKind = 1;
-constexpr int kPatternKind = 2;
-constexpr int kNameWithoutDot = 0;
-constexpr int kSavePurpose = 1;
-constexpr int kLoadPurpose = 0;
-constexpr int kYes = 1;
-
 IntArray PaletteWords(const Editor& editor) {
   IntArray words(kPaletteWords);
   EncodePaletteWords(editor.PaletteArray, words, 0);
@@ -49,11 +41,11 @@ IntArray PatternWords(const Editor& editor) {
 }
 
 // Saves `words` as the data of a file of the kind; the free-space rule asks for the whole file.
-void SaveWordsFile(Editor& editor, int kind, const IntArray& words) {
+void SaveWordsFile(Editor& editor, FileKind kind, const IntArray& words) {
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, kSavePurpose) != 0) return;
+  if (AskFilePath(editor, path, PathPurpose::Save) != 0) return;
   editor.FilePath = path;
-  const std::string name = AskFileName(editor, kNameWithoutDot, kind);
+  const std::string name = AskFileName(editor, NameLength::WithoutDot, kind);
   if (name.empty()) return;
   const int length = 2 * words.Size();
   if (!DriveIsReady(editor, kMemoryImageHeaderBytes + length)) return;
@@ -75,7 +67,7 @@ void SaveWordsFile(Editor& editor, int kind, const IntArray& words) {
 // was shown.
 std::optional<IntArray> ReadChosenFile(Editor& editor, std::string_view mask, int length) {
   std::string path = editor.FilePath;
-  if (AskFilePath(editor, path, kLoadPurpose) != 0) return std::nullopt;
+  if (AskFilePath(editor, path, PathPurpose::Load) != 0) return std::nullopt;
   editor.FilePath = path;
   if (!DriveIsReady(editor, 0)) return std::nullopt;
 
@@ -104,7 +96,7 @@ std::optional<IntArray> ReadChosenFile(Editor& editor, std::string_view mask, in
 // A palette word that no EGA colour has cannot be shown, so the file cannot be loaded: the load
 // failure's box, and the command ends with nothing changed.
 bool RefusedPalette(Editor& editor, const Palette& palette) {
-  if (HoldsEgaColours(palette)) return false;
+  if (HoldsEgaColors(palette)) return false;
   RunFailureHandler(editor, FailureHandler::Load);
   ShowDrawMode(editor);
   return true;
@@ -134,11 +126,11 @@ int AskPatternPaletteMismatch(Editor& editor) {
 }  // namespace
 
 void SavePaletteFile(Editor& editor) {
-  SaveWordsFile(editor, kPaletteKind, PaletteWords(editor));
+  SaveWordsFile(editor, FileKind::Palette, PaletteWords(editor));
 }
 
 void SavePatternFile(Editor& editor) {
-  SaveWordsFile(editor, kPatternKind, PatternWords(editor));
+  SaveWordsFile(editor, FileKind::Patterns, PatternWords(editor));
 }
 
 void LoadPaletteFile(Editor& editor) {

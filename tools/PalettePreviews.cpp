@@ -6,10 +6,10 @@ namespace sw {
 
 namespace {
 
-constexpr int kLastColour = 63;
+constexpr int kLastColor = 63;
 
 PreviewStep StepUp(int& value) {
-  if (value >= kLastColour) return PreviewStep::Continue;
+  if (value >= kLastColor) return PreviewStep::Continue;
   ++value;
   return PreviewStep::Stepped;
 }

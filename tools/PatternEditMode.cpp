@@ -3,9 +3,9 @@
 #include <cassert>
 #include <cstddef>
 
-#include "core/Cursor.h"
 #include "core/FrameStore.h"
 #include "core/MainScreen.h"
+#include "core/Mode.h"
 #include "core/ScreenRegions.h"
 #include "formats/FrameImage.h"
 #include "screen/ScreenText.h"
@@ -65,22 +65,8 @@ PatternEditKeep EnterPatternEdit(Editor& editor) {
   return keep;
 }
 
-// The rest of a pass is left out once the mode or the program has ended in it: the board is about
-// to be read back, or the screen has been cleared for good.
-PatternEditStep PatternEditPass(Editor& editor) {
-  CursorOn(editor);
-  PauseWithPointer(editor, 0.04);
-  CursorBlink(editor);
-  PauseWithPointer(editor, 0.03);
-  HandlePatternEditKey(editor);
-  // Closing the window asks the exit question, as it does in the main loop.
-  if (editor.keyboard.TakeCloseRequest()) ConfirmExit(editor);
-  if (editor.QuitRequested) return PatternEditStep::Quit;
-  if (editor.PatternEditActive == 0) return PatternEditStep::Leave;
-  HandlePatternEditMouse(editor);
-  if (editor.QuitRequested) return PatternEditStep::Quit;
-  ShowCursorPosition(editor);
-  return editor.PatternEditActive == 0 ? PatternEditStep::Leave : PatternEditStep::Continue;
+PassEnd PatternEditPass(Editor& editor) {
+  return RunModePass(editor, PatternEditMode());
 }
 
 // Drawing the kept frame with XOR onto the cleared view makes a plain copy of it. The 8 x 8
@@ -114,10 +100,10 @@ void LeavePatternEdit(Editor& editor, const PatternEditKeep& keep) {
 
 void CreateFillPatterns(Editor& editor) {
   const PatternEditKeep keep = EnterPatternEdit(editor);
-  PatternEditStep step = PatternEditStep::Continue;
-  while (step == PatternEditStep::Continue)
-    step = PatternEditPass(editor);
-  if (step == PatternEditStep::Quit) {
+  PassEnd end = PassEnd::Continue;
+  while (end == PassEnd::Continue)
+    end = PatternEditPass(editor);
+  if (end == PassEnd::Quit) {
     editor.PatternEditActive = 0;
     return;
   }

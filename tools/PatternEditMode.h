@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Editor.h"
+#include "core/Mode.h"
 #include "formats/IntArray.h"
 
 namespace sw {
@@ -17,16 +18,13 @@ struct PatternEditKeep {
   int frameHeight = 0;
 };
 
-// How one pass of the mode's loop ended.
-enum class PatternEditStep { Continue, Leave, Quit };
-
 // Keeps what the mode gives back, turns the storage area into the board of the 48 user patterns
 // and the active frame into an empty 8 x 8 one, shows the banner and starts the mode.
 PatternEditKeep EnterPatternEdit(Editor& editor);
 // One pass of the mode's loop: the cursor blinks as in the main loop, one key and then the mouse
 // go to the mode's own dispatch, and the cursor position follows. Leave once Esc or "[Esc] Abort"
 // ended the mode, Quit once the user confirmed ending the program.
-PatternEditStep PatternEditPass(Editor& editor);
+PassEnd PatternEditPass(Editor& editor);
 // Reads the board back into the user patterns and gives back what EnterPatternEdit kept; the
 // prompt area shows the drawing-mode label again.
 void LeavePatternEdit(Editor& editor, const PatternEditKeep& keep);

@@ -5,6 +5,7 @@
 #include "core/Cursor.h"
 #include "core/ScreenRegions.h"
 #include "screen/ScreenText.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Windows.h"
 
@@ -12,20 +13,15 @@ namespace sw {
 
 namespace {
 
-constexpr int kScanUp = 72;
-constexpr int kScanDown = 80;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-
 int CellNumber(const PatternChooser& chooser) {
   return kPatternColumns * (chooser.row - 1) + chooser.col;
 }
 
-void DrawOutline(Screen& screen, const ScreenBox& box, int colour) {
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, colour);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, colour);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, colour);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, colour);
+void DrawOutline(Screen& screen, const ScreenBox& box, int color) {
+  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
+  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
+  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
+  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
 }
 
 }  // namespace
@@ -75,23 +71,11 @@ void DrawPatternChooser(Editor& editor, const std::array<std::string, 49>& tiles
 }
 
 std::optional<int> StepPatternChooser(PatternChooser& chooser, std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    switch (static_cast<unsigned char>(key[1])) {
-      case kScanUp:
-        if (chooser.row > 1) --chooser.row;
-        break;
-      case kScanRight:
-        if (chooser.col < kPatternColumns) ++chooser.col;
-        break;
-      case kScanDown:
-        if (chooser.row < kPatternRows) ++chooser.row;
-        break;
-      case kScanLeft:
-        if (chooser.col > 1) --chooser.col;
-        break;
-      default:
-        break;
-    }
+  if (const Arrow arrow = ArrowOf(key); arrow != Arrow::None) {
+    GridSelection selection{chooser.col, chooser.row, 1, kPatternColumns, 1, kPatternRows};
+    MoveSelection(selection, arrow);
+    chooser.col = selection.col;
+    chooser.row = selection.row;
     return std::nullopt;
   }
   if (key == "\r") return CellNumber(chooser);
@@ -105,20 +89,19 @@ std::optional<int> StepPatternChooser(const ButtonPress& left) {
   return PatternCellAt(left.x, left.y);
 }
 
-// The buttons are looked at only when the key did not end the choice, so a press made together
-// with Enter or Esc is left for whatever asks next.
 int ChooseFillPattern(Editor& editor) {
   PatternChooser chooser;
-  for (;;) {
+  const auto blink = [&] {
     const ScreenBox box = PatternSelectionBox(chooser.col, chooser.row);
     DrawOutline(editor.screen, box, 15);
     PauseWithPointer(editor, 0.08);
     DrawOutline(editor.screen, box, 0);
     PauseWithPointer(editor, 0.08);
-    std::optional<int> chosen = StepPatternChooser(chooser, editor.keyboard.ReadKey());
-    if (!chosen) chosen = StepPatternChooser(ButtonPresses(editor, 0));
-    if (chosen) return *chosen;
-  }
+  };
+  return RunInputLoop(editor, LoopButtons::Left, blink, [&](const ModalInput& input) {
+    return input.source == ModalInput::Source::Key ? StepPatternChooser(chooser, input.key)
+                                                   : StepPatternChooser(input.press);
+  });
 }
 
 }  // namespace sw

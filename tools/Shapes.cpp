@@ -40,8 +40,8 @@ void EndFrameDrawing(Editor& editor) {
 // screen's aspect makes the vertical radius about three quarters of the horizontal one, so that
 // distance is stretched by 4/3 to give the radius.
 void MakeCircle(Editor& editor) {
-  const int colour = AskColor(editor, "Circle: Select circle color.");
-  if (colour < 0 || !AskPoint(editor, "Circle: Indicate center point.")) {
+  const int color = AskColor(editor, "Circle: Select circle color.");
+  if (color < 0 || !AskPoint(editor, "Circle: Indicate center point.")) {
     ShowDrawMode(editor);
     return;
   }
@@ -56,13 +56,13 @@ void MakeCircle(Editor& editor) {
   const long radius = dx >= dy ? dx : std::lround(dy * 4.0 / 3.0);
   ClearPromptArea(editor);
   BeginFrameDrawing(editor);
-  editor.screen.DrawEllipse(cx - 1, cy - 1, static_cast<double>(radius), colour);
+  editor.screen.DrawEllipse(cx - 1, cy - 1, static_cast<double>(radius), color);
   EndFrameDrawing(editor);
 }
 
 void MakeRectangle(Editor& editor) {
-  const int colour = AskColor(editor, "Rectangle: Select rectangle color.");
-  if (colour < 0 || !AskPoint(editor, "Rectangle: Indicate upper left corner.")) {
+  const int color = AskColor(editor, "Rectangle: Select rectangle color.");
+  if (color < 0 || !AskPoint(editor, "Rectangle: Indicate upper left corner.")) {
     ShowDrawMode(editor);
     return;
   }
@@ -77,7 +77,7 @@ void MakeRectangle(Editor& editor) {
   ClearPromptArea(editor);
   BeginFrameDrawing(editor);
   Screen& screen = editor.screen;
-  screen.SetTextColor(colour);
+  screen.SetTextColor(color);
   screen.DrawLine(x1, y1, x2, y1);
   screen.DrawLine(x2, y1, x2, y2);
   screen.DrawLine(x2, y2, x1, y2);
@@ -88,8 +88,8 @@ void MakeRectangle(Editor& editor) {
 // Only the column of the first radius point and the row of the second count, so the two radii
 // are exactly what the user pointed at; a radius of 0 would make the aspect meaningless.
 void MakeEllipse(Editor& editor) {
-  const int colour = AskColor(editor, "Elipse: Select elipse color.");
-  if (colour < 0 || !AskPoint(editor, "Elipse: Indicate center point.")) {
+  const int color = AskColor(editor, "Elipse: Select elipse color.");
+  if (color < 0 || !AskPoint(editor, "Elipse: Indicate center point.")) {
     ShowDrawMode(editor);
     return;
   }
@@ -107,7 +107,7 @@ void MakeEllipse(Editor& editor) {
   const int yr = std::max(1, std::abs(editor.CursorY - cy));
   ClearPromptArea(editor);
   BeginFrameDrawing(editor);
-  editor.screen.DrawEllipse(cx - 1, cy - 1, std::max(xr, yr), colour, static_cast<double>(yr) / xr);
+  editor.screen.DrawEllipse(cx - 1, cy - 1, std::max(xr, yr), color, static_cast<double>(yr) / xr);
   EndFrameDrawing(editor);
 }
 

@@ -10,7 +10,9 @@ namespace sw {
 // survives a reload of the page, or its closing, at any moment after.
 class PageDisk final : public Disk {
  public:
-  explicit PageDisk(DosDisk& disk) : disk_(disk) {}
+  // The DOS disk has settled the saves that a closed tab stopped half way; the settled files are
+  // kept at once, so the browser's storage never holds the half-made save again.
+  explicit PageDisk(DosDisk& disk);
 
   char CurrentDrive() override { return disk_.CurrentDrive(); }
   long long DriveFreeBytes(std::string_view drive) override { return disk_.DriveFreeBytes(drive); }
@@ -18,6 +20,8 @@ class PageDisk final : public Disk {
   std::string FindNext() override { return disk_.FindNext(); }
   bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
                        int lengthBytes) override;
+  bool SaveMemoryImages(std::span<const MemoryImageWrite> files) override;
+  void SettleSaves(std::string_view name) override;
   bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) override {
     return disk_.LoadMemoryImage(name, destination, first);
   }

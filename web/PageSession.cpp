@@ -13,9 +13,6 @@ namespace sw {
 
 namespace {
 
-// As in the window: keys pressed while the editor is busy wait here, a held key's repeats only
-// into an empty queue.
-constexpr std::size_t kKeyQueueLength = 256;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
 // waiting loop, and rests until the clock ticks: nothing it waits for can change before then but
 // input, and input ends the rest at once.
@@ -33,16 +30,15 @@ PageSession::PageSession(Screen& screen)
 std::string PageSession::ReadKey() {
   Pump();
   const double now = SteadySeconds();
-  if (keys_.empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
+  if (keys_.Empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
     RestUntilTick();
   }
-  if (keys_.empty()) {
+  if (keys_.Empty()) {
     lastEmptyRead_ = SteadySeconds();
     return {};
   }
   lastEmptyRead_ = -1;
-  std::string key = keys_.front();
-  keys_.pop_front();
+  std::string key = keys_.Pop();
   TookKey();
   return key;
 }
@@ -228,8 +224,7 @@ void PageSession::Handle(const PageEvent& event) {
 }
 
 void PageSession::Queue(const std::string& key, bool repeated) {
-  if (repeated && !keys_.empty()) return;
-  if (keys_.size() < kKeyQueueLength) keys_.push_back(key);
+  if (keys_.Push(key, repeated) == KeyQueue::Pushed::Full) PlayBeep();
 }
 
 void PageSession::SaveScreenShot() {

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/HostClock.h"
 #include "platform/Input.h"
+#include "platform/KeyQueue.h"
 #include "screen/Screen.h"
 #include "web/PageBridge.h"
 
@@ -66,7 +66,7 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   double lastPresent_ = -1;
   double lastYield_ = -1;
 
-  std::deque<std::string> keys_;
+  KeyQueue keys_;  // keys pressed while the editor is busy wait here, as in the window
   double lastEmptyRead_ = -1;
   double lastPointerQuery_ = -1;
   std::array<Button, 2> buttons_;

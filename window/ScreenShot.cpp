@@ -1,5 +1,6 @@
 #include "window/ScreenShot.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <span>
@@ -7,6 +8,7 @@
 #include "formats/AtomicFile.h"
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
+#include "window/SdlLayout.h"
 
 namespace sw {
 
@@ -49,8 +51,34 @@ Result<fs::path, std::string> NextScreenShotName(const fs::path& folder) {
   return folder.string() + ": SWSHOT01.PNG to SWSHOT99.PNG are all taken";
 }
 
+RgbImage ShownScreen(const Screen& screen, int width, int height) {
+  const std::vector<uint32_t> seen = ScreenAsSeen(screen);
+  const PictureRect picture{0, 0, width, height};
+  std::vector<int> columns(static_cast<std::size_t>(std::max(width, 0)));
+  for (int x = 0; x < width; ++x)
+    columns[static_cast<std::size_t>(x)] = ToScreenPixel(picture, x, 0).x;
+  RgbImage image{width, height, {}};
+  image.pixels.reserve(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
+  for (int y = 0; y < height; ++y) {
+    const int row = ToScreenPixel(picture, 0, y).y;
+    for (int column : columns)
+      image.pixels.push_back(seen[static_cast<std::size_t>(row * kScreenWidth + column)]);
+  }
+  return image;
+}
+
 Result<fs::path, std::string> SaveScreenShot(const Screen& screen, const fs::path& folder) {
-  auto png = EncodePng(RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen)});
+  return SaveScreenShot(RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen)}, folder);
+}
+
+std::string ScreenShotTitle(const Result<fs::path, std::string>& shot, int width, int height) {
+  if (!shot) return "Spritewerk: no screenshot: " + shot.Why();
+  return "Spritewerk: " + shot->filename().string() + " written, " + std::to_string(width) + " x " +
+         std::to_string(height);
+}
+
+Result<fs::path, std::string> SaveScreenShot(const RgbImage& picture, const fs::path& folder) {
+  auto png = EncodePng(picture);
   if (!png) return png.Why();
   HostFile file{{}, std::move(png).Take()};
   // Another program may take the name between the look and the write; the write then refuses it

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/HelpOverlay.h"
+
 namespace sw {
 
 namespace {
@@ -19,6 +21,22 @@ SdlDisplay::SdlDisplay(SDL_Window* window, Screen& screen) : window_(window), sc
 
 SdlDisplay::~SdlDisplay() {
   if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
+}
+
+void SdlDisplay::ShowHelp(bool shown) {
+  if (shown == HelpShown()) return;
+  if (shown) {
+    help_ = DrawHelpLayer();
+  } else {
+    help_.clear();
+  }
+  invalid_ = true;
+}
+
+PictureRect SdlDisplay::Picture() const {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return picture_;
+  return FitPicture(surface->w, surface->h);
 }
 
 bool SdlDisplay::Stale(const PointerView& pointer) const {
@@ -110,10 +128,10 @@ void SdlDisplay::Present(const PointerView& pointer) {
 }
 
 void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const PointerView& pointer) {
-  std::array<Uint32, 16> colours{};
+  std::array<Uint32, 16> colors{};
   for (int attribute = 0; attribute < 16; ++attribute) {
     const uint32_t rgb = Screen::EgaRgb(screen_.PaletteEntry(attribute));
-    colours[static_cast<std::size_t>(attribute)] =
+    colors[static_cast<std::size_t>(attribute)] =
         SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                    static_cast<Uint8>(rgb));
   }
@@ -130,7 +148,17 @@ void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const Pointer
     if (y != lineRow) {
       // One screen row becomes several output rows; its colours are worked out once.
       for (int x = area.x; x < area.x + area.width; ++x) {
-        line[static_cast<std::size_t>(x)] = colours[pixels[y * kScreenWidth + x] & 15];
+        line[static_cast<std::size_t>(x)] = colors[pixels[y * kScreenWidth + x] & 15];
+      }
+      if (!help_.empty()) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          const uint32_t argb = help_[static_cast<std::size_t>(y * kScreenWidth + x)];
+          if (argb != 0) {
+            line[static_cast<std::size_t>(x)] =
+                SDL_MapRGB(target->format, static_cast<Uint8>(argb >> 16),
+                           static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb));
+          }
+        }
       }
       if (pointer.visible && y >= pointer.at.y && y < pointer.at.y + kPointerHeight) {
         for (int x = std::max(area.x, pointer.at.x);

@@ -36,6 +36,14 @@ class SdlDisplay {
   // After a resize or an expose: the next presentation redraws the whole window.
   void Invalidate() { invalid_ = true; }
 
+  // Shows or takes away the help box over the picture (window/HelpOverlay.h); the pointer stays
+  // drawn over it.
+  void ShowHelp(bool shown);
+  bool HelpShown() const { return !help_.empty(); }
+
+  // Where the picture lies in the window's pixels, as the next presentation draws it.
+  PictureRect Picture() const;
+
   // The screen pixel under a window coordinate (as mouse events give them), and whether that
   // coordinate lies on the picture rather than on a bar.
   ScreenPoint ScreenPixelAt(int windowX, int windowY) const;
@@ -58,6 +66,7 @@ class SdlDisplay {
   std::vector<int> sourceRow_;     // per output row of the picture
   SDL_Surface* shadow_ = nullptr;  // used only when the window's pixels are not 32-bit
 
+  std::vector<uint32_t> help_;  // the help box over the screen, empty while it is not shown
   std::array<int, 16> shownPalette_{};
   PointerView shownPointer_;
   long presentedFrames_ = 0;

@@ -1,5 +1,7 @@
 #include "window/SdlSession.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,19 +10,19 @@
 #include "platform/HostClock.h"
 #include "window/ScreenShot.h"
 #include "window/SdlKeys.h"
+#include "window/XConnection.h"
 
 namespace sw {
 
 namespace {
 
-// Keys pressed while the editor is busy wait here. Only fresh presses fill it, since a held key's
-// repeats are taken only into an empty queue, so it is long enough that typing never overflows it:
-// at fifteen keys a second it holds some seventeen seconds of typing.
-constexpr std::size_t kKeyQueueLength = 256;
 // A ReadKey that finds nothing again this soon after the previous empty read is taken to be a
 // waiting loop, and may sleep until something happens.
 constexpr double kBusyPollGap = 0.002;
 constexpr double kLongestKeyWait = 0.008;
+// How long the title names the screenshot just written.
+constexpr double kShotTitleSeconds = 4;
+constexpr const char* kTitle = "Spritewerk";
 
 int ButtonIndex(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_LEFT) return 0;
@@ -39,22 +41,21 @@ SdlSession::SdlSession(SDL_Window* window, Screen& screen, SdlSpeaker& speaker, 
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     refreshInterval_ = 1.0 / mode.refresh_rate;
   }
+  xConnection_ = XConnectionOf(window);
 }
 
 std::string SdlSession::ReadKey() {
   Pump();
   const double now = SteadySeconds();
-  if (keys_.empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
+  if (keys_.Empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
     Wait(kLongestKeyWait);
   }
-  if (keys_.empty()) {
+  if (keys_.Empty()) {
     lastEmptyRead_ = SteadySeconds();
     return {};
   }
   lastEmptyRead_ = -1;
-  std::string key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.Pop();
 }
 
 bool SdlSession::TakeCloseRequest() {
@@ -119,6 +120,10 @@ void SdlSession::Pump() {
     Handle(event);
   const double now = SteadySeconds();
   speaker_.Idle(now);
+  if (titleUntil_ >= 0 && now >= titleUntil_) {
+    SDL_SetWindowTitle(window_, kTitle);
+    titleUntil_ = -1;
+  }
   PresentIfDue(now);
 }
 
@@ -127,8 +132,18 @@ void SdlSession::Wait(double seconds) {
     seconds = std::min(seconds, lastPresent_ + refreshInterval_ - SteadySeconds());
   }
   const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  if (xConnection_ < 0) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  } else {
+    // Pumping reads everything the connection holds, so whatever the server sends next wakes the
+    // poll.
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      pollfd connection{xConnection_, POLLIN, 0};
+      poll(&connection, 1, milliseconds);
+    }
+  }
   Pump();
 }
 
@@ -171,6 +186,8 @@ void SdlSession::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       break;
     case SDL_TEXTINPUT:
+      // While the help is shown the keys are its own.
+      if (display_.HelpShown()) break;
       // The text of a held key comes after its repeated key-down event.
       for (char c : DosTextFor(event.text.text))
         Queue(std::string(1, c), textRepeats_);
@@ -185,6 +202,11 @@ void SdlSession::Handle(const SDL_Event& event) {
       const int index = ButtonIndex(event.button.button);
       if (index < 0) break;
       Button& button = buttons_[static_cast<std::size_t>(index)];
+      // A click while the help is shown closes it and goes no further.
+      if (event.type == SDL_MOUSEBUTTONDOWN && display_.HelpShown()) {
+        display_.ShowHelp(false);
+        break;
+      }
       button.down = event.type == SDL_MOUSEBUTTONDOWN;
       if (button.down) {
         ++button.presses;
@@ -192,9 +214,61 @@ void SdlSession::Handle(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      HandleWheel(event.wheel);
+      break;
     default:
       break;
   }
+}
+
+void SdlSession::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+  if (display_.HelpShown()) return;
+  float travel = wheel.preciseY;
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) travel = -travel;
+  if (travel == 0) return;  // a sideways turn only
+  // Turned the other way, the part of a notch gathered so far counts for nothing.
+  if ((travel > 0) != (wheelTravel_ > 0)) wheelTravel_ = 0;
+  wheelTravel_ += travel;
+  // Each notch is the key that steps the colour: away from the user the previous one, as "<",
+  // toward the user the next, as ">". They reach the editor as keys, so whatever reads those
+  // keys takes the wheel as it takes them.
+  while (wheelTravel_ >= 1) {
+    Queue("<", false);
+    wheelTravel_ -= 1;
+  }
+  while (wheelTravel_ <= -1) {
+    Queue(">", false);
+    wheelTravel_ += 1;
+  }
+}
+
+bool SdlSession::HelpTakesKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_F1) {
+    if (key.repeat == 0) display_.ShowHelp(!display_.HelpShown());
+    return true;
+  }
+  if (!display_.HelpShown()) return false;
+  if (code == SDLK_ESCAPE) display_.ShowHelp(false);
+  return true;
+}
+
+void SdlSession::TakeScreenShot(bool wholeScreen) {
+  int width = kScreenWidth;
+  int height = kScreenHeight;
+  Result<std::filesystem::path, std::string> shot = std::string();
+  if (wholeScreen) {
+    shot = SaveScreenShot(screen_, shotFolder_);
+  } else {
+    const PictureRect picture = display_.Picture();
+    width = picture.width;
+    height = picture.height;
+    shot = SaveScreenShot(ShownScreen(screen_, width, height), shotFolder_);
+  }
+  if (!shot) std::fprintf(stderr, "spritewerk: no screenshot: %s\n", shot.Why().c_str());
+  SDL_SetWindowTitle(window_, ScreenShotTitle(shot, width, height).c_str());
+  titleUntil_ = SteadySeconds() + kShotTitleSeconds;
 }
 
 void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
@@ -207,13 +281,12 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
     }
     return;
   }
-  // F12 is the window's own key, which no command of the editor uses.
+  // F12 is the window's own key, which no command of the editor uses; so is F1, the help.
   if (code == SDLK_F12) {
-    if (key.repeat != 0) return;
-    const auto shot = SaveScreenShot(screen_, shotFolder_);
-    if (!shot) std::fprintf(stderr, "spritewerk: no screenshot: %s\n", shot.Why().c_str());
+    if (key.repeat == 0) TakeScreenShot((key.keysym.mod & KMOD_SHIFT) != 0);
     return;
   }
+  if (HelpTakesKey(key)) return;
   const bool repeated = key.repeat != 0;
   textRepeats_ = repeated;
   const std::string dos = DosKeyFor(code, key.keysym.mod);
@@ -221,10 +294,7 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlSession::Queue(const std::string& key, bool repeated) {
-  // A held key repeats faster than a busy editor takes keys; queued only into an empty queue, its
-  // repeats never pile up, so it stops as soon as it is let go.
-  if (repeated && !keys_.empty()) return;
-  if (keys_.size() < kKeyQueueLength) keys_.push_back(key);
+  if (keys_.Push(key, repeated) == KeyQueue::Pushed::Full) speaker_.Beep();
 }
 
 void SdlSession::MovePointer(int windowX, int windowY) {

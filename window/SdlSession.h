@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include <array>
-#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "platform/HostClock.h"
 #include "platform/Input.h"
+#include "platform/KeyQueue.h"
 #include "screen/Screen.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
@@ -39,14 +39,26 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   void Pump();
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  // F12 and Shift+F12: the shot, and its name in the title for a while.
+  void TakeScreenShot(bool wholeScreen);
+  // The help box's own keys and clicks: true when the event was the box's and the editor must
+  // not see it.
+  bool HelpTakesKey(const SDL_KeyboardEvent& key);
+  void HandleWheel(const SDL_MouseWheelEvent& wheel);
   void Queue(const std::string& key, bool repeated);
   void MovePointer(int windowX, int windowY);
   void PresentIfDue(double now);
   // Sleeps until an event comes or `seconds` pass, waking early for a presentation that is due.
+  // Under X it waits on the window's connection itself: SDL's own timed wait, whenever an event
+  // arrives during it, posts a wake-up message to the window through a second connection of its
+  // own, and nothing orders that message before the window's destruction on the first. When the
+  // server takes them the other way round, the message fails (BadWindow) and Xlib ends the program
+  // with status 1 as SDL closes that connection.
   void Wait(double seconds);
   PointerView NextFrame() const;
 
   SDL_Window* window_;
+  int xConnection_ = -1;  // the X server connection's descriptor, when the window is an X one
   const Screen& screen_;
   SdlDisplay display_;
   SdlSpeaker& speaker_;
@@ -54,7 +66,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   double refreshInterval_ = 1.0 / 60;
   double lastPresent_ = -1;
 
-  std::deque<std::string> keys_;
+  KeyQueue keys_;  // keys pressed while the editor is busy wait here
   double lastEmptyRead_ = -1;
   bool textRepeats_ = false;  // the last key-down was a repeat, so its text is one too
   double lastPointerQuery_ = -1;
@@ -72,6 +84,10 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
 
   // F12 writes the screen to a numbered PNG here, the folder the editor started in.
   std::filesystem::path shotFolder_;
+  double titleUntil_ = -1;  // when the title that names a shot gives way to the plain one
+
+  // Wheel movement not yet a whole notch (a touchpad moves in parts of one).
+  float wheelTravel_ = 0;
 
   TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once

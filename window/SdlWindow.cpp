@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -80,6 +81,16 @@ class NoPrivateBus {
   bool set_ = false;
 };
 
+// Finding no display, SDL does not fail but falls back on a driver whose windows are shown nowhere,
+// and the editor would run on unseen with nothing to end it. Such a driver is taken only when it is
+// asked for by name (SDL_VIDEODRIVER).
+bool ShowsWindows() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+         std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 int RunWindow(const PlatformOptions& options, const std::string& dataFolder,
@@ -99,6 +110,11 @@ int RunWindowWithStats(const PlatformOptions& options, const std::string& dataFo
   }
   if (started != 0) {
     std::fprintf(stderr, "spritewerk: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!ShowsWindows()) {
+    std::fprintf(stderr, "spritewerk: cannot open a window: no display\n");
+    SDL_Quit();
     return 1;
   }
   const auto [width, height] = WindowSize(options.scale);

@@ -16,6 +16,8 @@
 //   spritewerk_soak --data-dir DIR [--seed N] [--events N] [--failure-script FILE]
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Editor.h"
@@ -93,6 +96,36 @@ class Watchdog : public Keyboard, public Mouse, public Clock, public Speaker {
   long polls_ = 0;
 };
 
+// The editor's disk, counting the saves: the only calls that write to the host's folders, so the
+// folders beside drive C need looking at again only after a pass in which one was made.
+class CountingDisk final : public Disk {
+ public:
+  explicit CountingDisk(Disk& disk) : disk_(disk) {}
+  char CurrentDrive() override { return disk_.CurrentDrive(); }
+  long long DriveFreeBytes(std::string_view drive) override { return disk_.DriveFreeBytes(drive); }
+  std::string FindFirst(std::string_view spec) override { return disk_.FindFirst(spec); }
+  std::string FindNext() override { return disk_.FindNext(); }
+  bool SaveMemoryImage(std::string_view name, const IntArray& block, int first,
+                       int lengthBytes) override {
+    ++saves;
+    return disk_.SaveMemoryImage(name, block, first, lengthBytes);
+  }
+  bool LoadMemoryImage(std::string_view name, IntArray& destination, int first) override {
+    return disk_.LoadMemoryImage(name, destination, first);
+  }
+  std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name, std::size_t count) override {
+    return disk_.ReadBytes(name, count);
+  }
+  std::string StartupFileName(std::string_view name) override {
+    return disk_.StartupFileName(name);
+  }
+
+  long saves = 0;
+
+ private:
+  Disk& disk_;
+};
+
 // Every file below a folder with its size and modification time.
 std::map<std::string, std::pair<uintmax_t, long long>> Snapshot(const fs::path& folder) {
   std::map<std::string, std::pair<uintmax_t, long long>> files;
@@ -116,15 +149,44 @@ struct Watch {
 };
 
 std::vector<uint8_t> ViewPixels(const Screen& screen) {
-  std::vector<uint8_t> pixels;
-  for (int y = kActualSizeView.y1; y <= kActualSizeView.y2; ++y)
-    for (int x = kActualSizeView.x1; x <= kActualSizeView.x2; ++x)
-      pixels.push_back(static_cast<uint8_t>(screen.Attribute(x, y)));
+  const auto width = static_cast<std::size_t>(kActualSizeView.Width());
+  std::vector<uint8_t> pixels(width * static_cast<std::size_t>(kActualSizeView.Height()));
+  for (int y = kActualSizeView.y1; y <= kActualSizeView.y2; ++y) {
+    const uint8_t* row = screen.Pixels().data() + y * kScreenWidth + kActualSizeView.x1;
+    std::copy(row, row + width,
+              pixels.begin() + static_cast<long>((y - kActualSizeView.y1) * width));
+  }
   return pixels;
 }
 
-std::optional<std::string> CheckEditor(const Editor& editor, Watch& watch) {
-  const Screen& screen = editor.screen;
+// Cells i1..i2 by j1..j2 of the grid, from 1, that may lie partly outside it.
+struct CellRange {
+  int i1, j1, i2, j2;
+};
+
+// For each area drawn since the last check, the cells it covers in the edit grid and the cells
+// whose view pixels it covers (a cell is 6 pixels square; the view shows it as one pixel).
+std::vector<CellRange> CellsDrawn(const Screen& screen, int editGridTop) {
+  std::vector<CellRange> ranges;
+  const ScreenBox grid = EditGridCell(1, 1, editGridTop);
+  const auto cellOf = [](int pixel, int first) {
+    return pixel < first ? 0 : (pixel - first) / 6 + 1;
+  };
+  for (const ScreenRect& area : screen.Drawn()) {
+    const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
+    ranges.push_back({cellOf(area.x, grid.x1), cellOf(area.y, grid.y1), cellOf(right, grid.x1),
+                      cellOf(bottom, grid.y1)});
+    ranges.push_back({area.x - kActualSizeView.x1 + 1, area.y - kActualSizeView.y1 + 1,
+                      right - kActualSizeView.x1 + 1, bottom - kActualSizeView.y1 + 1});
+  }
+  return ranges;
+}
+
+// No presenter runs in a headless run, so the screen's record of what was drawn is the soak's:
+// an edit-grid cell is checked again only when it or its view pixel was drawn since the last
+// check, or the frame size changed, for a cell nothing drew over still shows what it showed then.
+std::optional<std::string> CheckEditor(Editor& editor, Watch& watch) {
+  Screen& screen = editor.screen;
   const int w = editor.FrameWidth, h = editor.FrameHeight;
   if (w < 1 || w > 48 || h < 1 || h > 32)
     return "frame size " + std::to_string(w) + " x " + std::to_string(h);
@@ -144,20 +206,27 @@ std::optional<std::string> CheckEditor(const Editor& editor, Watch& watch) {
       return "page " + std::to_string(page) + " has " + std::to_string(size) + " elements, not " +
              std::to_string(expected);
   }
-  for (int j = 1; j <= h; ++j) {
-    for (int i = 1; i <= w; ++i) {
-      const int colour = screen.Attribute(kActualSizeView.x1 + i - 1, kActualSizeView.y1 + j - 1);
-      const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
-      for (int y = cell.y1; y <= cell.y2; ++y)
-        for (int x = cell.x1; x <= cell.x2; ++x)
-          if (screen.Attribute(x, y) != colour)
-            return "edit grid cell (" + std::to_string(i) + ", " + std::to_string(j) + ") has " +
-                   std::to_string(screen.Attribute(x, y)) + " at (" + std::to_string(x) + ", " +
-                   std::to_string(y) + "), the view " + std::to_string(colour);
-    }
+  const auto cellWrong = [&](int i, int j) -> std::optional<std::string> {
+    const int color = screen.Attribute(kActualSizeView.x1 + i - 1, kActualSizeView.y1 + j - 1);
+    const ScreenBox cell = EditGridCell(i, j, editor.EditGridTop);
+    for (int y = cell.y1; y <= cell.y2; ++y)
+      for (int x = cell.x1; x <= cell.x2; ++x)
+        if (screen.Attribute(x, y) != color)
+          return "edit grid cell (" + std::to_string(i) + ", " + std::to_string(j) + ") has " +
+                 std::to_string(screen.Attribute(x, y)) + " at (" + std::to_string(x) + ", " +
+                 std::to_string(y) + "), the view " + std::to_string(color);
+    return std::nullopt;
+  };
+  std::vector<CellRange> ranges{{1, 1, w, h}};
+  if (watch.width == w && watch.height == h) ranges = CellsDrawn(screen, editor.EditGridTop);
+  for (const CellRange& range : ranges) {
+    for (int j = std::max(1, range.j1); j <= std::min(h, range.j2); ++j)
+      for (int i = std::max(1, range.i1); i <= std::min(w, range.i2); ++i)
+        if (auto wrong = cellWrong(i, j)) return wrong;
   }
   std::vector<uint8_t> view = ViewPixels(screen);
-  if (watch.width == w && watch.height == h) {
+  // Only a frame smaller than the view leaves pixels outside it.
+  if (watch.width == w && watch.height == h && (w < 48 || h < 32)) {
     const int viewWidth = kActualSizeView.x2 - kActualSizeView.x1 + 1;
     for (std::size_t at = 0; at < view.size(); ++at) {
       const int i = static_cast<int>(at) % viewWidth + 1, j = static_cast<int>(at) / viewWidth + 1;
@@ -169,6 +238,7 @@ std::optional<std::string> CheckEditor(const Editor& editor, Watch& watch) {
     }
   }
   watch = {w, h, std::move(view)};
+  screen.ForgetDrawn();
   return std::nullopt;
 }
 
@@ -259,7 +329,9 @@ int Soak(const Options& options) {
         "soak", screen, disk, ScriptPlaces{driveC, sandbox, data}, 1e13,
         [](int status) { throw RunEnded{status}; });
     Watchdog watchdog(driver);
-    Services services{screen, watchdog, watchdog, watchdog, watchdog, disk};
+    CountingDisk counting(disk);
+    long savesChecked = -1;
+    Services services{screen, watchdog, watchdog, watchdog, watchdog, counting};
     driver.Attach(services);
     Editor editor(services);
     Watch watch;
@@ -269,8 +341,11 @@ int Soak(const Options& options) {
         ++passes;
         watchdog.Progress();
         if (auto wrong = CheckEditor(editor, watch)) throw SoakFailure{*wrong};
-        if (Snapshot(outside) != outsideBefore || Snapshot(data) != dataBefore)
-          throw SoakFailure{"a folder beside drive C changed"};
+        if (counting.saves != savesChecked) {
+          savesChecked = counting.saves;
+          if (Snapshot(outside) != outsideBefore || Snapshot(data) != dataBefore)
+            throw SoakFailure{"a folder beside drive C changed"};
+        }
       });
       if (status != 0) failure = "the editor ended with status " + std::to_string(status);
     } catch (const RunEnded& ended) {
@@ -279,6 +354,10 @@ int Soak(const Options& options) {
     } catch (const SoakFailure& wrong) {
       failure = wrong.what;
     }
+    // A save in the pass that ended the editor has not been looked at yet.
+    if (!failure && counting.saves != savesChecked &&
+        (Snapshot(outside) != outsideBefore || Snapshot(data) != dataBefore))
+      failure = "a folder beside drive C changed";
     const std::size_t started = driver.CommandsStarted();
     if (failure) {
       const std::size_t last = start + (started == 0 ? 0 : started - 1);

@@ -32,7 +32,7 @@ const std::array<const char*, 12> kMenuLetters{"D", "M", "S", "C", "E", "I",
 const std::array<const char*, 13> kNamedKeys{
     "Up",       "Down", "Left", "Right", "CtrlLeft",  "CtrlRight", "CtrlPgUp",
     "CtrlPgDn", "PgUp", "PgDn", "Space", "Backspace", "Tab"};
-const std::array<const char*, 6> kColourKeys{"<", ">", ",", ".", "F1", "F10"};
+const std::array<const char*, 6> kColorKeys{"<", ">", ",", ".", "F1", "F10"};
 
 }  // namespace
 
@@ -97,7 +97,7 @@ std::vector<std::string> MakeSoakEvents(uint64_t seed, long count) {
     } else if (roll < 560) {
       line = std::string("key ") + "YNAyna"[below(6)];
     } else if (roll < 600) {
-      line = "key " + pick(kColourKeys);
+      line = "key " + pick(kColorKeys);
     } else if (roll < 640) {
       line = std::string("key ") + static_cast<char>('A' + below(26));
     } else if (roll < 645) {

@@ -81,8 +81,8 @@ std::vector<std::string> Statements(const std::string& line) {
 
 struct Dialect {
   BasicDialect dialect;
-  bool numbered;
-  bool underscores;                  // the dialect's own words begin with "_"
+  bool numbered;     // line numbers; PUT takes a whole array; a file name without a dot gets ".BAS"
+  bool underscores;  // the dialect's own words begin with "_"
   std::set<std::string> statements;  // what a statement may begin with, besides an assignment
   std::set<std::string> foreign;     // words the dialect does not have, or its style avoids
 };
@@ -91,14 +91,15 @@ const Dialect kGwBasic{BasicDialect::GwBasic,
                        true,
                        false,
                        {"REM", "DEFINT", "DIM", "FOR", "NEXT", "READ", "DEF", "BLOAD", "SCREEN",
-                        "PALETTE", "PUT", "IF", "GOTO", "WIDTH", "END", "DATA"},
+                        "PALETTE", "PUT", "IF", "GOTO", "WIDTH", "END", "DATA", "PRINT"},
                        {"VARSEG", "DO", "LOOP", "EXIT", "CONST", "SLEEP", "SYSTEM", "'"}};
-const Dialect kQBasic{BasicDialect::QBasic,
-                      false,
-                      false,
-                      {"'", "DEFINT", "DIM", "FOR", "NEXT", "READ", "DEF", "BLOAD", "SCREEN",
-                       "PALETTE", "PUT", "IF", "DO", "LOOP", "EXIT", "WIDTH", "END", "DATA"},
-                      {"GOTO", "REM", "CONST", "SYSTEM"}};
+const Dialect kQBasic{
+    BasicDialect::QBasic,
+    false,
+    false,
+    {"'", "DEFINT", "DIM", "FOR", "NEXT", "READ", "DEF", "BLOAD", "SCREEN", "PALETTE", "PUT", "IF",
+     "DO", "LOOP", "EXIT", "WIDTH", "END", "DATA", "PRINT"},
+    {"GOTO", "REM", "CONST", "SYSTEM"}};
 const Dialect kQb64{BasicDialect::Qb64,
                     false,
                     true,
@@ -147,14 +148,38 @@ std::vector<std::string> Words(const std::string& code) {
   return words;
 }
 
-// A statement that gives a variable a value: a name, perhaps its type suffix, then " = ".
+// A statement that gives a variable or an array element a value: a name, perhaps its type
+// suffix, perhaps a subscript, then " = ".
 bool IsAssignment(const std::string& statement) {
   std::size_t at = 0;
   if (at >= statement.size() || statement[at] < 'A' || statement[at] > 'Z') return false;
   while (at < statement.size() && IsWordCharacter(statement[at]) && statement[at] != '_')
     ++at;
   if (at < statement.size() && std::string("%!&$").find(statement[at]) != std::string::npos) ++at;
+  if (at < statement.size() && statement[at] == '(') {
+    const std::size_t close = statement.find(')', at);
+    if (close == std::string::npos) return false;
+    at = close + 1;
+  }
   return statement.compare(at, 3, " = ") == 0;
+}
+
+// GW-BASIC's own rules for the lines a converter writes: PUT draws a whole array, never from an
+// element of one, and BLOAD adds ".BAS" to a file name that has no dot.
+void ExpectGwBasicStatements(const std::string& line) {
+  for (std::size_t put = line.find("PUT ("); put != std::string::npos;
+       put = line.find("PUT (", put + 1)) {
+    const std::size_t array = line.find("), ", put);
+    ASSERT_NE(array, std::string::npos);
+    const std::string name = line.substr(array + 3, line.find(',', array + 3) - array - 3);
+    EXPECT_EQ(name.find('('), std::string::npos) << "PUT takes a whole array, not " << name;
+  }
+  for (std::size_t bload = line.find("BLOAD \""); bload != std::string::npos;
+       bload = line.find("BLOAD \"", bload + 1)) {
+    const std::size_t open = bload + 7;
+    const std::string name = line.substr(open, line.find('"', open) - open);
+    EXPECT_NE(name.find('.'), std::string::npos) << "BLOAD would look for " << name << ".BAS";
+  }
 }
 
 // Checks that every line is one the dialect takes: numbered lines rise and every jump lands on
@@ -185,6 +210,7 @@ void ExpectValid(const std::string& program, const Dialect& dialect) {
       EXPECT_TRUE(dialect.statements.count(line.front() == '\'' ? "'" : "REM"));
       continue;
     }
+    if (dialect.numbered) ExpectGwBasicStatements(line);
     const std::string code = WithoutStrings(line);
     for (const std::string& word : Words(code)) {
       EXPECT_FALSE(dialect.foreign.count(word)) << word;
@@ -261,12 +287,17 @@ TEST(BasicPrograms, TheDialectCheckFindsLinesADialectDoesNotTake) {
       {"_DELAY 1\r\n", &kQBasic, "_DELAY"},
       {"BLOAD \"A\", 0\r\n", &kQb64, "BLOAD"},
       {"CLS\r\n", &kQb64, "\"CLS\" begins no statement"},
+      {"10 PUT (X, Y), F(K * D(3)), PSET\r\n", &kGwBasic, "PUT takes a whole array, not F(K"},
+      {"10 DEF SEG: BLOAD \"F48X32\", VARPTR(A(0))\r\n", &kGwBasic,
+       "BLOAD would look for F48X32.BAS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     EXPECT_NE(Complaints(c.program, *c.dialect).find(c.complaint), std::string::npos);
   }
-  EXPECT_EQ(Complaints("10 X = 1: GOTO 10\r\n", kGwBasic), "");
+  EXPECT_EQ(Complaints("10 X = 1: G(X) = 2: PUT (X, Y), G, PSET: BLOAD \"F48X32.\", 0: GOTO 10\r\n",
+                       kGwBasic),
+            "");
 }
 
 TEST(BasicPrograms, AFrameInGwBasic) {
@@ -278,12 +309,13 @@ TEST(BasicPrograms, AFrameInGwBasic) {
 40 DIM P(15), A(386)
 50 FOR I = 0 TO 15: READ P(I): NEXT I
 60 DEF SEG: BLOAD "HERO.SPR", VARPTR(A(0))
-70 SCREEN 9: PALETTE USING P(0)
-80 X = (640 - A(0)) \ 2: Y = (350 - A(1)) \ 2
-90 PUT (X, Y), A, PSET
-100 IF INKEY$ = "" THEN 100
-110 SCREEN 0: WIDTH 80: END
-120 DATA 0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63
+70 IF A(0) < 1 OR A(1) < 1 THEN PRINT "HERO.SPR did not load into its array": END
+80 SCREEN 9: PALETTE USING P(0)
+90 X = (640 - A(0)) \ 2: Y = (350 - A(1)) \ 2
+100 PUT (X, Y), A, PSET
+110 IF INKEY$ = "" THEN 110
+120 SCREEN 0: WIDTH 80: END
+130 DATA 0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63
 )");
   ExpectValid(program, kGwBasic);
   EXPECT_EQ(Dimensions(program)["A"], 386);  // the frame file's 772 data bytes
@@ -295,24 +327,27 @@ TEST(BasicPrograms, ASetInGwBasic) {
             R"(10 REM WALK.FRM: 3 frames of 16 x 16 from Spritewerk, described by WALK.SET
 20 REM Played on SCREEN 9 with PUT, 10 hundredths of a second a frame.
 30 REM Run it in the folder that holds both files; any key ends it.
-40 DEFINT A-Z: K = 0: X = 0: Y = 0: S! = 0: K$ = ""
-50 DIM D(20), F(198)
+40 DEFINT A-Z: I = 0: K = 0: X = 0: Y = 0: S! = 0: K$ = ""
+50 DIM D(20), F(198), G(66)
 60 DEF SEG: BLOAD "WALK.SET", VARPTR(D(0))
-70 BLOAD "WALK.FRM", VARPTR(F(0))
-80 SCREEN 9: PALETTE USING D(4)
-90 X = (640 - D(1)) \ 2: Y = (350 - D(2)) \ 2
-100 FOR K = 0 TO D(0) - 1
-110 PUT (X, Y), F(K * D(3)), PSET
-120 S! = TIMER
-130 IF TIMER >= S! AND TIMER < S! + 10 / 100 THEN 130
-140 K$ = INKEY$: IF K$ <> "" THEN 170
-150 NEXT K
-160 GOTO 100
-170 SCREEN 0: WIDTH 80: END
+70 IF D(0) < 1 OR D(3) < 1 THEN PRINT "WALK.SET did not load into its array": END
+80 BLOAD "WALK.FRM", VARPTR(F(0))
+90 SCREEN 9: PALETTE USING D(4)
+100 X = (640 - D(1)) \ 2: Y = (350 - D(2)) \ 2
+110 FOR K = 0 TO D(0) - 1
+120 FOR I = 0 TO D(3) - 1: G(I) = F(K * D(3) + I): NEXT I
+130 PUT (X, Y), G, PSET
+140 S! = TIMER
+150 IF TIMER >= S! AND TIMER < S! + 10 / 100 THEN 150
+160 K$ = INKEY$: IF K$ <> "" THEN 190
+170 NEXT K
+180 GOTO 110
+190 SCREEN 0: WIDTH 80: END
 )");
   ExpectValid(program, kGwBasic);
   EXPECT_EQ(Dimensions(program)["D"], 20);   // the .SET's 20 words
   EXPECT_EQ(Dimensions(program)["F"], 198);  // 3 frames of 66 elements
+  EXPECT_EQ(Dimensions(program)["G"], 66);   // one frame, as PUT draws it
 }
 
 TEST(BasicPrograms, AFrameInQBasic) {
@@ -327,6 +362,7 @@ FOR I = 0 TO 15: READ P(I): NEXT I
 DEF SEG = VARSEG(A(0))
 BLOAD "HERO.SPR", VARPTR(A(0))
 DEF SEG
+IF A(0) < 1 OR A(1) < 1 THEN PRINT "HERO.SPR did not load into its array": END
 SCREEN 9
 PALETTE USING P(0)
 X = (640 - A(0)) \ 2: Y = (350 - A(1)) \ 2
@@ -351,6 +387,8 @@ DEFINT A-Z
 DIM D(20), F(198)
 DEF SEG = VARSEG(D(0))
 BLOAD "WALK.SET", VARPTR(D(0))
+DEF SEG
+IF D(0) < 1 OR D(3) < 1 THEN PRINT "WALK.SET did not load into its array": END
 DEF SEG = VARSEG(F(0))
 BLOAD "WALK.FRM", VARPTR(F(0))
 DEF SEG
@@ -372,6 +410,210 @@ END
   ExpectValid(program, kQBasic);
   EXPECT_EQ(Dimensions(program)["D"], 20);
   EXPECT_EQ(Dimensions(program)["F"], 198);
+}
+
+// A frame of 7 x 3 and a set of two frames of 2 x 2, small enough to read in full.
+BasicProgramFacts Dot() {
+  BasicProgramFacts facts;
+  facts.fileName = "F7X3";
+  facts.size = {7, 3};
+  facts.count = 1;
+  facts.arraySize = 8;
+  facts.palette = kDefaultPalette;
+  IntArray words(8);
+  const int16_t elements[] = {7, 3, -32768, 254, 0, 32767, 16, -1};
+  for (int i = 0; i < 8; ++i)
+    words[i] = elements[i];
+  facts.embedded = words;
+  return facts;
+}
+
+BasicProgramFacts Blink() {
+  BasicProgramFacts facts;
+  facts.fileName = "BLINK";
+  facts.setName = "BLINK.SET";
+  facts.size = {2, 2};
+  facts.count = 2;
+  facts.arraySize = 6;
+  facts.setPalette = kProgramPalette;
+  IntArray words(12);
+  const int16_t elements[] = {2, 2, 0x4080, 0x00C0, 0, -32768, 2, 2, 0x0040, 0x0000, -1, 0x40};
+  for (int i = 0; i < 12; ++i)
+    words[i] = elements[i];
+  facts.embedded = words;
+  return facts;
+}
+
+TEST(BasicPrograms, AFrameInGwBasicCarriedInData) {
+  const std::string program = Program(Dot(), BasicDialect::GwBasic);
+  EXPECT_EQ(Joined(Lines(program)),
+            R"(10 REM F7X3: a frame of 7 x 3 from Spritewerk, shown on SCREEN 9 with PUT
+20 REM The frame is in its DATA lines; any key ends it.
+30 DEFINT A-Z: I = 0: X = 0: Y = 0
+40 DIM P(15), A(8)
+50 FOR I = 0 TO 15: READ P(I): NEXT I
+60 FOR I = 0 TO 7: READ A(I): NEXT I
+70 SCREEN 9: PALETTE USING P(0)
+80 X = (640 - A(0)) \ 2: Y = (350 - A(1)) \ 2
+90 PUT (X, Y), A, PSET
+100 IF INKEY$ = "" THEN 100
+110 SCREEN 0: WIDTH 80: END
+120 DATA 0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63
+130 DATA 7,3,-32768,254,0,32767,16,-1
+)");
+  ExpectValid(program, kGwBasic);
+}
+
+TEST(BasicPrograms, ASetInGwBasicCarriedInData) {
+  const std::string program = Program(Blink(), BasicDialect::GwBasic);
+  EXPECT_EQ(Joined(Lines(program)),
+            R"(10 REM BLINK: 2 frames of 2 x 2 from Spritewerk, described by BLINK.SET
+20 REM Played on SCREEN 9 with PUT, 10 hundredths of a second a frame.
+30 REM The frames and the .SET are in its DATA lines; any key ends it.
+40 DEFINT A-Z: I = 0: K = 0: X = 0: Y = 0: S! = 0: K$ = ""
+50 DIM D(20), F(12), G(6)
+60 FOR I = 0 TO 19: READ D(I): NEXT I
+70 FOR I = 0 TO 11: READ F(I): NEXT I
+80 SCREEN 9: PALETTE USING D(4)
+90 X = (640 - D(1)) \ 2: Y = (350 - D(2)) \ 2
+100 FOR K = 0 TO D(0) - 1
+110 FOR I = 0 TO D(3) - 1: G(I) = F(K * D(3) + I): NEXT I
+120 PUT (X, Y), G, PSET
+130 S! = TIMER
+140 IF TIMER >= S! AND TIMER < S! + 10 / 100 THEN 140
+150 K$ = INKEY$: IF K$ <> "" THEN 180
+160 NEXT K
+170 GOTO 100
+180 SCREEN 0: WIDTH 80: END
+190 DATA 2,2,2,6,0,54,52,36,5,25,43,16,2,18,32,20,38,56,7,63
+200 DATA 2,2,16512,192,0,-32768,2,2,64,0,-1,64
+)");
+  ExpectValid(program, kGwBasic);
+}
+
+TEST(BasicPrograms, AFrameInQBasicCarriedInData) {
+  const std::string program = Program(Dot(), BasicDialect::QBasic);
+  EXPECT_EQ(Joined(Lines(program)),
+            R"(' F7X3: a frame of 7 x 3 from Spritewerk, shown on SCREEN 9 with PUT
+' The frame is in its DATA lines; any key ends it.
+DEFINT A-Z
+'$DYNAMIC
+DIM P(15), A(8)
+FOR I = 0 TO 15: READ P(I): NEXT I
+FOR I = 0 TO 7: READ A(I): NEXT I
+SCREEN 9
+PALETTE USING P(0)
+X = (640 - A(0)) \ 2: Y = (350 - A(1)) \ 2
+PUT (X, Y), A, PSET
+DO: LOOP WHILE INKEY$ = ""
+SCREEN 0: WIDTH 80
+END
+DATA 0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63
+DATA 7,3,-32768,254,0,32767,16,-1
+)");
+  ExpectValid(program, kQBasic);
+}
+
+TEST(BasicPrograms, ASetInQBasicCarriedInData) {
+  const std::string program = Program(Blink(), BasicDialect::QBasic);
+  EXPECT_EQ(Joined(Lines(program)),
+            R"(' BLINK: 2 frames of 2 x 2 from Spritewerk, described by BLINK.SET
+' Played on SCREEN 9 with PUT, 10 hundredths of a second a frame.
+' The frames and the .SET are in its DATA lines; any key ends it.
+DEFINT A-Z
+'$DYNAMIC
+DIM D(20), F(12)
+FOR I = 0 TO 19: READ D(I): NEXT I
+FOR I = 0 TO 11: READ F(I): NEXT I
+SCREEN 9
+PALETTE USING D(4)
+X = (640 - D(1)) \ 2: Y = (350 - D(2)) \ 2
+DO
+  FOR K = 0 TO D(0) - 1
+    PUT (X, Y), F(K * D(3)), PSET
+    S! = TIMER
+    DO: LOOP WHILE TIMER >= S! AND TIMER < S! + 10 / 100
+    K$ = INKEY$
+    IF K$ <> "" THEN EXIT FOR
+  NEXT K
+LOOP WHILE K$ = ""
+SCREEN 0: WIDTH 80
+END
+DATA 2,2,2,6,0,54,52,36,5,25,43,16,2,18,32,20,38,56,7,63
+DATA 2,2,16512,192,0,-32768,2,2,64,0,-1,64
+)");
+  ExpectValid(program, kQBasic);
+}
+
+TEST(BasicPrograms, GwBasicLoadsANameWithoutADotWithATrailingDotAndQBasicAsItIs) {
+  BasicProgramFacts facts = Hero();
+  facts.fileName = "F48X32";
+  const std::string gw = Program(facts, BasicDialect::GwBasic);
+  EXPECT_NE(gw.find("BLOAD \"F48X32.\", VARPTR(A(0))\r\n"), std::string::npos);
+  EXPECT_NE(gw.find("REM Run it in the folder that holds F48X32; any key ends it.\r\n"),
+            std::string::npos);
+  EXPECT_NE(gw.find("PRINT \"F48X32 did not load into its array\": END\r\n"), std::string::npos);
+  ExpectValid(gw, kGwBasic);
+  EXPECT_NE(Program(facts, BasicDialect::QBasic).find("BLOAD \"F48X32\", VARPTR(A(0))\r\n"),
+            std::string::npos);
+  // A set's frames file too; its .SET always has a dot.
+  BasicProgramFacts set = Walk();
+  set.fileName = "WALK";
+  EXPECT_NE(Program(set, BasicDialect::GwBasic).find("BLOAD \"WALK.\", VARPTR(F(0))\r\n"),
+            std::string::npos);
+}
+
+TEST(BasicPrograms, AFrameFileWithBytesAfterItsPictureGetsAnArrayThatHoldsThemAll) {
+  BasicProgramFacts facts = Hero();
+  facts.size = {16, 16};
+  facts.arraySize = 66;
+  facts.fileElements = 300;  // BLOAD reads all 600 data bytes
+  for (const Dialect* dialect : {&kGwBasic, &kQBasic})
+    EXPECT_EQ(Dimensions(Program(facts, dialect->dialect))["A"], 300);
+}
+
+// Every value of the DATA lines, in order, and the longest line.
+std::vector<int> DataValues(const std::string& program, std::size_t& longest) {
+  std::vector<int> values;
+  longest = 0;
+  for (const std::string& line : Lines(program)) {
+    longest = std::max(longest, line.size());
+    // The statement after the line number, if any.
+    const std::size_t text = IsDigit(line.front()) ? line.find(' ') + 1 : 0;
+    if (line.compare(text, 5, "DATA ") != 0) continue;
+    const std::string list = line.substr(text + 5);
+    for (std::size_t at = 0; at <= list.size();) {
+      const std::size_t comma = std::min(list.find(',', at), list.size());
+      values.push_back(std::stoi(list.substr(at, comma - at)));
+      at = comma + 1;
+    }
+  }
+  return values;
+}
+
+TEST(BasicPrograms, DataLinesCarryEveryElementInOrderInLinesShortEnoughToTypeIn) {
+  BasicProgramFacts facts = Walk();
+  IntArray words(198);
+  for (int i = 0; i < 198; ++i)
+    words[i] = static_cast<int16_t>(i * 331 - 32768);
+  facts.embedded = words;
+  facts.setPalette = kProgramPalette;
+  for (const Dialect* dialect : {&kGwBasic, &kQBasic}) {
+    const std::string program = Program(facts, dialect->dialect);
+    ExpectValid(program, *dialect);
+    std::size_t longest = 0;
+    const std::vector<int> values = DataValues(program, longest);
+    EXPECT_LE(longest, 80u);
+    ASSERT_EQ(values.size(), 20u + 198u);  // the description, then the frames
+    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 4),
+              (std::vector<int>{3, 16, 16, 66}));
+    EXPECT_EQ(std::vector<int>(values.begin() + 4, values.begin() + 20),
+              std::vector<int>(kProgramPalette.begin(), kProgramPalette.end()));
+    for (int i = 0; i < 198; ++i)
+      EXPECT_EQ(values[static_cast<std::size_t>(20 + i)], words[i]) << i;
+    EXPECT_NE(program.find("FOR I = 0 TO 197: READ F(I): NEXT I"), std::string::npos);
+    EXPECT_EQ(program.find("BLOAD"), std::string::npos);
+  }
 }
 
 TEST(BasicPrograms, AFrameInQb64) {
@@ -432,21 +674,41 @@ TEST(BasicPrograms, ASetInAPaletteOfItsOwnReadsItFromDataAndPlaysAtTheDelayAsked
   }
 }
 
-TEST(BasicPrograms, TheLargestSetIsTooLargeForGwBasicButNotForQBasic) {
+TEST(BasicPrograms, GwBasicTakesSeventySixFramesOf48x32AndRefusesTheSeventySeventh) {
   BasicProgramFacts facts = Walk();
   facts.size = {48, 32};
-  facts.count = 84;
   facts.arraySize = 386;
+  facts.count = 76;
+  EXPECT_TRUE(MakeBasicProgram(facts, BasicDialect::GwBasic));
+  facts.count = 77;
   const auto gw = MakeBasicProgram(facts, BasicDialect::GwBasic);
   ASSERT_FALSE(gw);
-  EXPECT_NE(gw.Why().why.find("GW-BASIC has 60300 bytes for a program and its arrays"),
-            std::string::npos);
+  EXPECT_EQ(gw.Why().why,
+            "GW-BASIC has 60300 bytes for a program, its variables and its arrays, and this one "
+            "needs 61065; the QBasic form has room for it");
+  // The largest set the editor saves.
+  facts.count = 84;
+  EXPECT_FALSE(MakeBasicProgram(facts, BasicDialect::GwBasic));
   const auto qbasic = MakeBasicProgram(facts, BasicDialect::QBasic);
   ASSERT_TRUE(qbasic);
   EXPECT_EQ(Dimensions(*qbasic)["F"], 32424);
-  // Thirty frames of 48 x 32 still fit GW-BASIC.
+}
+
+TEST(BasicPrograms, DataLinesCountInGwBasicsMemory) {
+  BasicProgramFacts facts = Walk();
+  facts.size = {48, 32};
+  facts.arraySize = 386;
   facts.count = 30;
   EXPECT_TRUE(MakeBasicProgram(facts, BasicDialect::GwBasic));
+  IntArray words(30 * 386);
+  for (int i = 0; i < words.Size(); ++i)
+    words[i] = static_cast<int16_t>(i * 7919);
+  facts.embedded = words;
+  const auto gw = MakeBasicProgram(facts, BasicDialect::GwBasic);
+  ASSERT_FALSE(gw);
+  EXPECT_NE(gw.Why().why.find("; without --embed, or in the QBasic form, it needs less"),
+            std::string::npos);
+  EXPECT_TRUE(MakeBasicProgram(facts, BasicDialect::QBasic));
 }
 
 TEST(BasicPrograms, ANameThatCannotStandInAStringIsRefused) {

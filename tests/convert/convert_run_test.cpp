@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "formats/PaletteFile.h"
 #include "png/Png.h"
 #include "tests/convert/ConvertRig.h"
@@ -69,7 +69,7 @@ TEST(ConvertRun, TheLargestSetToASheetAndBackIsTheSameBytes) {
   EXPECT_EQ(folder.Read("BACK.SET"), folder.Read("BIG.SET"));
 }
 
-TEST(ConvertRun, AnRgbPictureInTheDefaultColoursImportsToTheFrameItShows) {
+TEST(ConvertRun, AnRgbPictureInTheDefaultColorsImportsToTheFrameItShows) {
   ConvertFolder folder;
   const FramePixels frame = test::PatternFrame(13, 7, 1);
   RgbImage rgb{13, 7, {}};
@@ -122,6 +122,23 @@ TEST(ConvertRun, InfoTellsAFramesFileWithItsSetAndPalette) {
             "  frames: 84, 386 elements apart\n"
             "  elements: 32424 (64848 data bytes, 64855 bytes in all)\n"
             "  palette: 0 54 52 36 5 25 43 16 2 18 32 20 38 56 7 63\n");
+}
+
+// A sheet whose name is not UTF-8 gets an index that is: the bytes that are not become U+FFFD,
+// and one line on stderr says so, the run still succeeding.
+TEST(ConvertRun, ASheetNamedInBytesThatAreNotUtf8GetsAValidIndexAndANote) {
+  ConvertFolder folder;
+  WriteSet(folder, "WALK.FRM", "WALK.SET", Frames(2, 4, 4), kWalkPalette);
+  const auto run = folder.Convert({"sheet", "WALK.FRM", "walk\xFF.png"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "spritewerk-convert: walk\xEF\xBF\xBD.json: note: names that are not UTF-8 are written "
+            "with U+FFFD in place of the bytes that are not\n");
+  const std::string json = folder.Text("walk\xFF.json");
+  EXPECT_EQ(json.find('\xFF'), std::string::npos);
+  EXPECT_NE(json.find("\"image\": \"walk\xEF\xBF\xBD.png\""), std::string::npos) << json;
+  EXPECT_TRUE(folder.Has("walk\xFF.png"));
+  EXPECT_EQ(folder.Convert({"sheet", "WALK.FRM", "plain.png"}).err, "");
 }
 
 TEST(ConvertRun, AnExistingOutputIsLeftAsItWasUnlessForced) {

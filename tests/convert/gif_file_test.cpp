@@ -5,7 +5,7 @@
 
 #include "convert/GifFile.h"
 #include "convert/Pictures.h"
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
 
 namespace sw {
@@ -18,7 +18,7 @@ using test::Bytes;
 struct ReadGif {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> colours;
+  std::vector<uint32_t> colors;
   std::vector<std::vector<uint8_t>> frames;
   std::vector<GraphicsControlBlock> controls;
   bool loops = false;
@@ -50,7 +50,7 @@ std::optional<ReadGif> Decode(const Bytes& bytes) {
     read.height = gif->SHeight;
     for (int i = 0; gif->SColorMap != nullptr && i < gif->SColorMap->ColorCount; ++i) {
       const GifColorType c = gif->SColorMap->Colors[i];
-      read.colours.push_back(static_cast<uint32_t>(c.Red << 16 | c.Green << 8 | c.Blue));
+      read.colors.push_back(static_cast<uint32_t>(c.Red << 16 | c.Green << 8 | c.Blue));
     }
     for (int k = 0; k < gif->ImageCount; ++k) {
       const SavedImage& image = gif->SavedImages[k];
@@ -90,7 +90,7 @@ TEST(GifFile, GiflibReadsBackEveryFramesPixelsAndTheDelayAsked) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->width, 16);
   EXPECT_EQ(read->height, 8);
-  EXPECT_EQ(read->colours, PaletteColours(kWalkPalette));
+  EXPECT_EQ(read->colors, PaletteColors(kWalkPalette));
   ASSERT_EQ(read->frames.size(), 3u);
   for (std::size_t k = 0; k < frames.size(); ++k) {
     SCOPED_TRACE(k);
@@ -135,7 +135,7 @@ TEST(GifFile, TheGifOfASetFileHoldsItsFramesInItsPaletteAtTheDelayAsked) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto read = Decode(folder.Read("walk.gif"));
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->colours, PaletteColours(kWalkPalette));
+  EXPECT_EQ(read->colors, PaletteColors(kWalkPalette));
   ASSERT_EQ(read->frames.size(), 2u);
   EXPECT_EQ(read->frames[0], frames[0].Attributes());
   EXPECT_EQ(read->frames[1], frames[1].Attributes());

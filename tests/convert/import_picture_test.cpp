@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "convert/ImportPicture.h"
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
+#include "tests/support/PngKinds.h"
 
 namespace sw {
 namespace {
@@ -56,14 +57,14 @@ TEST(ImportPicture, APalettePictureKeepsItsIndicesAsAttributes) {
   EXPECT_EQ(imported->palette, expected);
 }
 
-TEST(ImportPicture, AnRgbPictureInTheDefaultColoursGetsTheDefaultAttributes) {
+TEST(ImportPicture, AnRgbPictureInTheDefaultColorsGetsTheDefaultAttributes) {
   const auto imported = ImportPicture(RgbPicture({"0F6", "9A0"}), {});
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->frames[0], HexFrame({"0F6", "9A0"}));
   EXPECT_EQ(imported->palette, kDefaultPalette);
 }
 
-TEST(ImportPicture, ColoursTheReferenceLacksTakeTheFreeAttributesInTheOrderMet) {
+TEST(ImportPicture, ColorsTheReferenceLacksTakeTheFreeAttributesInTheOrderMet) {
   // EGA colours 36 and 9 are not in the default palette; black (0) and white (15) are.
   DecodedPng picture = RgbPicture({"0F"});
   picture.width = 4;
@@ -98,12 +99,12 @@ TEST(ImportPicture, TransparentPixelsTakeTheAttributeAsked) {
   EXPECT_EQ(asked->frames[0], HexFrame({"C5", "5C"}));
 }
 
-TEST(ImportPicture, SeventeenColoursAreRefusedAndSayHowMany) {
+TEST(ImportPicture, SeventeenColorsAreRefusedAndSayHowMany) {
   DecodedPng picture;
   picture.width = 17;
   picture.height = 1;
-  for (int colour = 0; colour < 17; ++colour)
-    picture.argb.push_back(0xFF000000u | EgaRgb(colour * 3));
+  for (int color = 0; color < 17; ++color)
+    picture.argb.push_back(0xFF000000u | EgaRgb(color * 3));
   const auto imported = ImportPicture(picture, {});
   ASSERT_FALSE(imported);
   EXPECT_EQ(imported.Why(),
@@ -171,6 +172,112 @@ TEST(ImportPicture, WhatNoFrameOrSetCanHoldIsRefused) {
     const auto imported = ImportPicture(picture, c.request);
     ASSERT_FALSE(imported);
     EXPECT_EQ(imported.Why(), c.why);
+  }
+}
+
+// A pixel that names no entry of the palette has no colour; taken as an attribute it would be
+// one of 200, or one the palette never gave. The reading refuses it, and so does the import of a
+// picture made some other way.
+TEST(ImportPicture, IndicesPastThePaletteAreRefused) {
+  struct Case {
+    const char* what;
+    test::PngSpec spec;
+    std::vector<uint16_t> samples;
+    std::string why;
+  };
+  const std::vector<Case> cases = {
+      {"entry 200 of 2",
+       test::Kind(1, 1, 3, 8, false, {0x000000, 0xFFFFFF}),
+       {200},
+       "is not a PNG picture: pixel (0, 0) names palette entry 200 of a palette of 2 entries"},
+      {"entries 14 and 15 of 14",
+       test::Kind(4, 1, 3, 4, false, std::vector<uint32_t>(14, 0x0000AA)),
+       {0, 13, 14, 15},
+       "is not a PNG picture: pixel (2, 0) names palette entry 14 of a palette of 14 entries"},
+      {"entry 2 of 2 at one bit and more",
+       test::Kind(2, 2, 3, 2, false, {0x000000, 0xFFFFFF}),
+       {0, 1, 1, 2},
+       "is not a PNG picture: pixel (1, 1) names palette entry 2 of a palette of 2 entries"},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spec.samples = c.samples;
+    const auto imported = ImportPng(test::WritePngOfKind(c.spec), {});
+    ASSERT_FALSE(imported);
+    EXPECT_EQ(imported.Why(), c.why);
+  }
+  DecodedPng picture;
+  picture.width = 2;
+  picture.height = 1;
+  picture.indexed = true;
+  picture.indices = {1, 14};
+  picture.palette.assign(14, 0xFF0000AA);
+  picture.argb.assign(2, 0xFF0000AA);
+  const auto imported = ImportPicture(picture, {});
+  ASSERT_FALSE(imported);
+  EXPECT_EQ(imported.Why(), "a pixel names palette entry 14 of a palette of 14 entries");
+}
+
+// The size comes from the header, and is refused there: these files hold no pixel data at all,
+// so a refusal that named the damage would show the pixels had been read, and room made for them.
+TEST(ImportPicture, SizesAreRefusedFromTheHeaderBeforeAnyPixelIsRead) {
+  test::PngSpec huge = test::Kind(8192, 8192, 0, 1);
+  huge.cutPixels = true;
+  const std::vector<uint8_t> file = test::WritePngOfKind(huge);
+  ASSERT_LT(file.size(), 100u);
+  const auto whole = ImportPng(file, {});
+  ASSERT_FALSE(whole);
+  EXPECT_EQ(whole.Why(), "a picture of 8192 x 8192 is wider than a frame's 48 pixels");
+  ImportRequest cells;
+  cells.grid = FrameImageSize{1, 1};
+  const auto sheet = ImportPng(file, cells);
+  ASSERT_FALSE(sheet);
+  EXPECT_EQ(sheet.Why(),
+            "holds 67108864 cells of 1 x 1; a sheet of frames of that size that fit one integer "
+            "array has at most 16381");
+  // A picture the import can take, cut the same way, is read and found damaged.
+  test::PngSpec small = test::Kind(8, 8, 0, 1);
+  small.cutPixels = true;
+  const auto cut = ImportPng(test::WritePngOfKind(small), {});
+  ASSERT_FALSE(cut);
+  EXPECT_TRUE(cut.Why().starts_with("is not a PNG picture: ")) << cut.Why();
+}
+
+// The bound follows from the frames one integer array holds: a sheet the converter writes of the
+// most frames of any size, in one row or in rows of 12 with a last row of one, passes it.
+TEST(ImportPicture, EverySheetOfFramesThatFitOneArrayPassesTheSizeCheck) {
+  for (const FrameImageSize cell : {FrameImageSize{1, 1}, FrameImageSize{8, 1},
+                                    FrameImageSize{16, 16}, FrameImageSize{48, 32}}) {
+    SCOPED_TRACE(std::to_string(cell.width) + " x " + std::to_string(cell.height));
+    const int most = kMostArrayElements / ImageArraySize(cell.width, cell.height);
+    ImportRequest request;
+    request.grid = cell;
+    EXPECT_EQ(CheckPictureSize(most * cell.width, cell.height, request), std::nullopt);
+    const int rows = (most + 11) / 12;
+    request.count = most;
+    EXPECT_EQ(CheckPictureSize(12 * cell.width, rows * cell.height, request), std::nullopt);
+    // Two rows of `most` columns hold more cells than any such sheet.
+    EXPECT_NE(CheckPictureSize(most * cell.width, 2 * cell.height, request), std::nullopt);
+  }
+}
+
+// Every kind of PNG file is read and becomes a frame of its size in the 16 attributes.
+TEST(ImportPicture, EveryKindOfPngIsImported) {
+  for (const auto& [name, file] : test::PngOfEveryKind()) {
+    SCOPED_TRACE(name);
+    const auto header = ReadPngHeader(file);
+    ASSERT_TRUE(header) << header.Why();
+    ImportRequest request;
+    if (header->width > kMostFrameSize.width) request.grid = FrameImageSize{8, 8};
+    const auto imported = ImportPng(file, request);
+    ASSERT_TRUE(imported) << imported.Why();
+    const FrameImageSize cell =
+        request.grid.value_or(FrameImageSize{header->width, header->height});
+    EXPECT_EQ(imported->size, cell);
+    for (const FramePixels& frame : imported->frames) {
+      for (uint8_t attribute : frame.Attributes())
+        EXPECT_LT(attribute, 16);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/Pictures.h"
-#include "formats/EgaColours.h"
+#include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
 
 namespace sw {
@@ -21,7 +21,7 @@ std::vector<std::string> Rows(const IndexedImage& image) {
   return rows;
 }
 
-TEST(Pictures, AFrameIsItsAttributesAsIndicesOfTheSixteenColours) {
+TEST(Pictures, AFrameIsItsAttributesAsIndicesOfTheSixteenColors) {
   const FramePixels frame = HexFrame({"01F", "A50"});
   const IndexedImage image = ShowFrame(frame, frame.Size(), kDefaultPalette, {});
   EXPECT_EQ(Rows(image), (std::vector<std::string>{"01F", "A50"}));
@@ -88,6 +88,34 @@ TEST(Pictures, TheSheetIndexNamesEachFramesRectangleAndTheImage) {
   "meta": {"app": "spritewerk-convert", "image": "walk \"x\".png", "size": {"w": 3, "h": 6}, "scale": "1", "columns": 1, "rows": 2, "pixelScale": 3, "aspect": false}
 }
 )");
+}
+
+// JSON is UTF-8: a byte that is no part of a UTF-8 character becomes U+FFFD, one for each; whole
+// characters of every length stay as they are.
+TEST(Pictures, NamesInTheIndexAreMadeValidUtf8) {
+  const struct {
+    std::string name;
+    std::string valid;
+  } cases[] = {
+      {"walk.png", "walk.png"},
+      {"w\xC3\xA4lk \xE2\x86\x90 \xF0\x9F\x98\x80", "w\xC3\xA4lk \xE2\x86\x90 \xF0\x9F\x98\x80"},
+      {"walk\xFF.png", "walk\xEF\xBF\xBD.png"},
+      {"\xC3", "\xEF\xBF\xBD"},                                                  // cut short
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                  // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
+      {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+      {"\x80x", "\xEF\xBF\xBDx"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValidUtf8(c.name), c.valid);
+    EXPECT_EQ(IsUtf8(c.name), c.name == c.valid);
+  }
+  const std::vector<FramePixels> frames = {HexFrame({"1"})};
+  const Sheet sheet = MakeSheet(frames, {1, 1}, 1, kDefaultPalette, {});
+  const std::string json = SheetIndex(sheet, "walk\xFF.png", "W\xFE", {});
+  EXPECT_NE(json.find("\"image\": \"walk\xEF\xBF\xBD.png\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"filename\": \"W\xEF\xBF\xBD-01\""), std::string::npos) << json;
+  EXPECT_TRUE(IsUtf8(json));
 }
 
 TEST(Pictures, FrameNumbersHaveAsManyDigitsAsTheCountNeeds) {

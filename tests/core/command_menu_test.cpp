@@ -37,7 +37,7 @@ TEST(RunCommandMenu, RunsTheCommandDeclaredWithTheChosenItem) {
   struct Case {
     const char* key;
     int item;
-    int colourAfter;  // 8 when nothing ran
+    int colorAfter;  // 8 when nothing ran
   };
   const Case cases[] = {{"1", 1, 1}, {"2", 2, 8}, {"3", 3, 3},
                         {"4", 4, 1}, {"0", 0, 8}, {"\x1b", 0, 8}};
@@ -48,7 +48,7 @@ TEST(RunCommandMenu, RunsTheCommandDeclaredWithTheChosenItem) {
     int item = -1;
     ASSERT_TRUE(rig.Run([&] { item = RunCommandMenu(*rig.editor, TestMenu()); })) << c.key;
     EXPECT_EQ(item, c.item) << c.key;
-    EXPECT_EQ(rig.editor->CurrentColor, c.colourAfter) << c.key;
+    EXPECT_EQ(rig.editor->CurrentColor, c.colorAfter) << c.key;
   }
 }
 

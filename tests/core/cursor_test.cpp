@@ -17,9 +17,9 @@ void DrawAt(EditingRig& rig, int i, int j) {
   DrawAtCursor(rig.Ed());
 }
 
-TEST(PlotAtCursor, TogglesTheDrawingColourAndNeverSetsColourZero) {
+TEST(PlotAtCursor, TogglesTheDrawingColorAndNeverSetsColorZero) {
   struct Case {
-    int colour;
+    int color;
     int under;  // what the pixel held before
     int after;
   };
@@ -27,12 +27,12 @@ TEST(PlotAtCursor, TogglesTheDrawingColourAndNeverSetsColourZero) {
   for (const Case& c : cases) {
     EditingRig rig;
     rig.DrawFrame("000\n0" + std::string(1, "0123456789ABCDEF"[c.under]) + "0\n000");
-    rig.Ed().CurrentColor = c.colour;
+    rig.Ed().CurrentColor = c.color;
     rig.Ed().CursorX = 2;
     rig.Ed().CursorY = 2;
     PlotAtCursor(rig.Ed());
-    EXPECT_EQ(ViewAt(rig, 2, 2), c.after) << "colour " << c.colour << " over " << c.under;
-    EXPECT_EQ(rig.Ed().CurrentColor, c.colour);
+    EXPECT_EQ(ViewAt(rig, 2, 2), c.after) << "colour " << c.color << " over " << c.under;
+    EXPECT_EQ(rig.Ed().CurrentColor, c.color);
     EXPECT_EQ(rig.ViewRegion(3, 1), "000");
     EXPECT_TRUE(GridMatchesView(rig.Ed()));
   }

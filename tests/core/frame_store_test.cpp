@@ -2,6 +2,7 @@
 
 #include "core/Cursor.h"
 #include "core/FrameStore.h"
+#include "core/MainScreen.h"
 #include "screen/TextReader.h"
 #include "tests/shell/EditingRig.h"
 

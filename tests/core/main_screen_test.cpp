@@ -84,15 +84,15 @@ TEST_F(MainScreenTest, SmallFrameSizeMovesTheEdgeLinesAndTheStatus) {
       CellsShow(screen, 16, 38, "│ Frame Size = 8 x 8 " + Blanks(2) + "│ Current Page = 1 │"));
 }
 
-TEST_F(MainScreenTest, MarkerStandsAboveTheCurrentColour) {
+TEST_F(MainScreenTest, MarkerStandsAboveTheCurrentColor) {
   const std::string marker = ImageAlone(editor.ColorMarker, 0, 0, 8, 8);
   const std::string empty = test::ReadRegion(Screen{}, 0, 0, 8, 8);
-  for (int colour : {0, 8, 15}) {
-    editor.CurrentColor = colour;
+  for (int color : {0, 8, 15}) {
+    editor.CurrentColor = color;
     DrawMainScreen(editor);
-    EXPECT_EQ(test::ReadRegion(screen, 369 + 17 * colour, 148, 8, 8), marker) << colour;
-    const int other = colour == 0 ? 15 : 0;
-    EXPECT_EQ(test::ReadRegion(screen, 369 + 17 * other, 148, 8, 8), empty) << colour;
+    EXPECT_EQ(test::ReadRegion(screen, 369 + 17 * color, 148, 8, 8), marker) << color;
+    const int other = color == 0 ? 15 : 0;
+    EXPECT_EQ(test::ReadRegion(screen, 369 + 17 * other, 148, 8, 8), empty) << color;
   }
 }
 

@@ -8,19 +8,19 @@
 namespace sw::test {
 namespace {
 
-TEST(HoldsEgaColours, EveryEntryMustBeAColourNumberFromZeroToSixtyThree) {
+TEST(HoldsEgaColors, EveryEntryMustBeAColorNumberFromZeroToSixtyThree) {
   std::array<int, 16> palette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-  EXPECT_TRUE(HoldsEgaColours(palette));
+  EXPECT_TRUE(HoldsEgaColors(palette));
   for (int bad : {-1, 64, 256, -32768}) {
     for (std::size_t entry : {std::size_t{0}, std::size_t{9}, std::size_t{15}}) {
       std::array<int, 16> wrong = palette;
       wrong[entry] = bad;
-      EXPECT_FALSE(HoldsEgaColours(wrong)) << bad << " at " << entry;
+      EXPECT_FALSE(HoldsEgaColors(wrong)) << bad << " at " << entry;
     }
   }
 }
 
-TEST(TakeOverPalette, PaletteArrayAndTheScreenShowTheNewColours) {
+TEST(TakeOverPalette, PaletteArrayAndTheScreenShowTheNewColors) {
   TestRig rig;
   Editor& editor = *rig.editor;
   TakeOverPalette(editor, editor.ProgramPalette);

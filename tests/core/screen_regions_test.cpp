@@ -89,12 +89,12 @@ TEST(ScreenRegions, ViewPixelsOfTheLargestFrameFillTheView) {
   EXPECT_EQ(ActualSizeFrame(1, 1), (ScreenBox{303, 159, 303, 159}));
 }
 
-TEST(ScreenRegions, SwatchesOfTheFirstAndLastColour) {
+TEST(ScreenRegions, SwatchesOfTheFirstAndLastColor) {
   EXPECT_EQ(SwatchBox(0), (ScreenBox{365, 157, 380, 192}));
   EXPECT_EQ(SwatchBox(15), (ScreenBox{620, 157, 635, 192}));
-  for (const int colour : {0, 15}) {
-    EXPECT_EQ(SwatchAt(SwatchBox(colour).x1), colour);
-    EXPECT_EQ(SwatchAt(SwatchBox(colour).x2), colour);
+  for (const int color : {0, 15}) {
+    EXPECT_EQ(SwatchAt(SwatchBox(color).x1), color);
+    EXPECT_EQ(SwatchAt(SwatchBox(color).x2), color);
   }
   EXPECT_EQ(kPaletteClick.x1, SwatchBox(0).x1);
   EXPECT_EQ(kPaletteClick.x2, SwatchBox(15).x2);

@@ -37,7 +37,7 @@ HexMap Picture(std::string_view rows) {
 }
 
 // Attribute 1 white, 2 red, the rest black.
-constexpr std::array<uint32_t, 16> kColours{0x000000, 0xFFFFFF, 0xAA0000};
+constexpr std::array<uint32_t, 16> kColors{0x000000, 0xFFFFFF, 0xAA0000};
 
 // The icon as letters: '.' clear, 'W' white, 'R' red, 'K' black; anything else '?'.
 std::string Letters(const IconImage& icon) {
@@ -72,17 +72,16 @@ TEST(Icon, IsTrimmedCentredAndScaledInWholePixels) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    EXPECT_EQ(Letters(DrawIcon(Picture(test.picture), kColours, test.margin, test.size)),
-              test.icon);
+    EXPECT_EQ(Letters(DrawIcon(Picture(test.picture), kColors, test.margin, test.size)), test.icon);
   }
 }
 
 // A smaller icon averages what each of its pixels covers; clear parts lower the alpha, not the
 // colour.
 TEST(Icon, ASmallerSizeAveragesThePixelsCovered) {
-  EXPECT_EQ(DrawIcon(Picture("12\n21"), kColours, 0, 1).At(0, 0), 0xD58080FFu);
-  EXPECT_EQ(DrawIcon(Picture("000\n010\n000"), kColours, 1, 1).At(0, 0), 0xFFFFFF1Cu);
-  const IconImage half = DrawIcon(Picture("1111\n1111\n2222\n2222"), kColours, 0, 2);
+  EXPECT_EQ(DrawIcon(Picture("12\n21"), kColors, 0, 1).At(0, 0), 0xD58080FFu);
+  EXPECT_EQ(DrawIcon(Picture("000\n010\n000"), kColors, 1, 1).At(0, 0), 0xFFFFFF1Cu);
+  const IconImage half = DrawIcon(Picture("1111\n1111\n2222\n2222"), kColors, 0, 2);
   EXPECT_EQ(Letters(half), "WW\nRR");
 }
 
@@ -130,9 +129,9 @@ TEST(IconFiles, HoldThePictureAtEverySize) {
   const auto pictures =
       data::ReadHexMaps((kSources / "title/SWTITLE1.txt").string(), "image", 48, 32, 0, error);
   ASSERT_TRUE(pictures) << error;
-  std::array<uint32_t, 16> colours{};
+  std::array<uint32_t, 16> colors{};
   for (std::size_t a = 0; a < 16; ++a)
-    colours[a] = Screen::EgaRgb(description->palette[a]);
+    colors[a] = Screen::EgaRgb(description->palette[a]);
   std::istringstream sizes(SPRITEWERK_ICON_SIZES);
   int size = 0, count = 0;
   while (sizes >> size) {
@@ -150,7 +149,7 @@ TEST(IconFiles, HoldThePictureAtEverySize) {
     std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
     ASSERT_TRUE(png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr));
     const IconImage drawn =
-        DrawIcon((*pictures)[std::size_t(description->image)], colours, description->margin, size);
+        DrawIcon((*pictures)[std::size_t(description->image)], colors, description->margin, size);
     EXPECT_EQ(bytes, drawn.rgba);
     EXPECT_EQ(drawn.At(0, 0) & 0xFF, 0u);
     EXPECT_EQ(drawn.At(size / 2, size / 2) & 0xFF, 0xFFu);

@@ -64,7 +64,8 @@ std::vector<std::string> KillSaveHalfWay(const fs::path& folder, bool namedTempo
                           for (;;)
                             pause();
                         },
-                        namedTemporary});
+                        namedTemporary,
+                        {}});
     IntArray frame(386);
     for (int i = 0; i < frame.Size(); ++i)
       frame[i] = static_cast<int16_t>(0x5555);
@@ -190,7 +191,7 @@ TEST_F(KilledSaveTest, StartingClearsOnlyStaleTemporaryFilesOfOurOwn) {
 TEST_F(KilledSaveTest, SavesThatRunToTheirEndReplaceTheFile) {
   for (const bool named : {false, true}) {
     DosDisk disk = DiskOn(folder_);
-    disk.SetWriteSeams({{}, named});
+    disk.SetWriteSeams({{}, named, {}});
     IntArray frame(3);
     frame[0] = 1;
     frame[1] = 1;

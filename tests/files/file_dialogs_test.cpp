@@ -12,8 +12,8 @@ namespace {
 
 TEST(AskFileName, AddsTheKindsExtensionAndAsksWithItsWord) {
   struct Case {
-    int mode;
-    int kind;
+    NameLength mode;
+    FileKind kind;
     std::string keys;  // the entry, Enter, and the answer to the confirmation
     std::string result;
     std::string limits;  // the entry page's second line
@@ -23,12 +23,18 @@ TEST(AskFileName, AddsTheKindsExtensionAndAsksWithItsWord) {
   const std::string twelve = " (12 characters maximum - XXXXXXXX.XXX)";
   const std::string eight = " (8 characters maximum - NO extension.)";
   const std::vector<Case> cases = {
-      {1, 4, "ab.c.d\ry", "AB.CD", twelve, " Save frame as:", " -> AB.CD"},
-      {1, 5, "walk.frm\ry", "WALK.FRM", twelve, " Save frames as:", " -> WALK.FRM"},
-      {0, 1, "my.pal\ry", "MYPAL.PAL", eight, " Save palette as:", " -> MYPAL.PAL"},
-      {0, 2, "bricks\ry", "BRICKS.PAT", eight, " Save patterns as:", " -> BRICKS.PAT"},
-      {0, 3, "anim\ry", "ANIM.SET", eight, " Save .SET file as:", " -> ANIM.SET"},
-      {1, 4, "frame\ra", "", twelve, " Save frame as:", " -> FRAME"},
+      {NameLength::WithDot, FileKind::Frame, "ab.c.d\ry", "AB.CD", twelve,
+       " Save frame as:", " -> AB.CD"},
+      {NameLength::WithDot, FileKind::Frames, "walk.frm\ry", "WALK.FRM", twelve,
+       " Save frames as:", " -> WALK.FRM"},
+      {NameLength::WithoutDot, FileKind::Palette, "my.pal\ry", "MYPAL.PAL", eight,
+       " Save palette as:", " -> MYPAL.PAL"},
+      {NameLength::WithoutDot, FileKind::Patterns, "bricks\ry", "BRICKS.PAT", eight,
+       " Save patterns as:", " -> BRICKS.PAT"},
+      {NameLength::WithoutDot, FileKind::SetFile, "anim\ry", "ANIM.SET", eight,
+       " Save .SET file as:", " -> ANIM.SET"},
+      {NameLength::WithDot, FileKind::Frame, "frame\ra", "", twelve,
+       " Save frame as:", " -> FRAME"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -57,12 +63,14 @@ TEST(AskFileName, AnEmptyEntryEndsAtOnceAndNoStartsAFreshEntry) {
   FilesRig empty;
   empty.rig.Key("\r");
   std::string result = "unset";
-  ASSERT_TRUE(empty.rig.Run([&] { result = AskFileName(*empty.editor, 1, 4); }));
+  ASSERT_TRUE(empty.rig.Run(
+      [&] { result = AskFileName(*empty.editor, NameLength::WithDot, FileKind::Frame); }));
   EXPECT_EQ(result, "");
 
   FilesRig again;
   again.rig.Type("first\rnsecond\ry");
-  ASSERT_TRUE(again.rig.Run([&] { result = AskFileName(*again.editor, 1, 4); }));
+  ASSERT_TRUE(again.rig.Run(
+      [&] { result = AskFileName(*again.editor, NameLength::WithDot, FileKind::Frame); }));
   EXPECT_EQ(result, "SECOND");
   // The key after No is the first of the new entry, typed on an empty field.
   EXPECT_TRUE(ShowsLines(again.SeenAtKey(7),
@@ -89,7 +97,8 @@ TEST(AskFilePath, GivesZeroForYesAndMinusOneForAbortWithThePathAsEdited) {
     files.rig.Type(c.keys);
     std::string path = c.start;
     int result = 5;
-    ASSERT_TRUE(files.rig.Run([&] { result = AskFilePath(*files.editor, path, 0); }));
+    ASSERT_TRUE(
+        files.rig.Run([&] { result = AskFilePath(*files.editor, path, PathPurpose::Load); }));
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(path, c.path);
     EXPECT_TRUE(

@@ -160,6 +160,33 @@ TEST_F(HandedOverSave, AFailedDescriptionWritesNoFrames) {
   EXPECT_EQ(editor.FilePath, "C:\\NOPE\\");
 }
 
+// A frames file that cannot be replaced fails the save before either file changes: the old set,
+// description and frames, still loads as it did. Once the file may be written, both are replaced.
+TEST_F(HandedOverSave, AFramesFileThatCannotBeWrittenLeavesTheOldSetWhole) {
+  WriteBytes(files.File("WALK.SET"), MemoryImage(std::vector<uint8_t>(40, 1)));
+  WriteBytes(files.File("WALK"), MemoryImage(std::vector<uint8_t>(132, 2)));
+  const std::vector<uint8_t> description = ReadAll(files.File("WALK.SET"));
+  const std::vector<uint8_t> framesFile = ReadAll(files.File("WALK"));
+  std::filesystem::permissions(
+      files.File("WALK"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  // Path Yes; the name; Yes to replacing WALK.SET; a key for the failure box.
+  files.rig.Type("ywalk\ryy ");
+  ASSERT_TRUE(files.rig.Run([&] { Save(); }));
+  EXPECT_TRUE(files.rig.input.events.empty());
+  EXPECT_TRUE(ShowsLines(files.keyboard.seen.back(), {{17, 26, " Unknown Save Failure"}}));
+  EXPECT_EQ(editor.ErrorFlag, 1);
+  EXPECT_EQ(ReadAll(files.File("WALK.SET")), description);
+  EXPECT_EQ(ReadAll(files.File("WALK")), framesFile);
+
+  std::filesystem::permissions(files.File("WALK"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  files.rig.Type("ywalk\ryy ");
+  ASSERT_TRUE(files.rig.Run([&] { Save(); }));
+  EXPECT_TRUE(ShowsLines(files.keyboard.seen.back(), {{20, 28, "File Successfully Saved."}}));
+  EXPECT_EQ(ReadAll(files.File("WALK.SET")).size(), 47u);
+  EXPECT_EQ(ReadAll(files.File("WALK")).size(), 1327u);
+}
+
 // A sequential save through the editor writes, frame after frame, the pixels its slots show: read
 // back from the file with the reader above, each frame draws what the screen held at its slot,
 // and the bits past a 13-pixel row stay 0 although the slots show colours there.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +96,45 @@ TEST_F(AtomicFileTest, AMissingFolderIsNamedInTheFailure) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->file, file.path);
   EXPECT_EQ(failure->why, "No such file or directory");
+}
+
+// A write of files in two folders, stopped after the first took its name, leaves a record in
+// each folder: putting either folder in order completes the write in both, and leaves no hidden
+// file in either. Stopped before the record was made, either folder's settling undoes it.
+TEST_F(AtomicFileTest, AWriteAcrossTwoFoldersStoppedHalfWayIsCompletedFromEither) {
+  const fs::path other = folder_ / "OTHER";
+  fs::create_directory(other);
+  for (const bool fromOther : {false, true}) {
+    for (const bool beforeNames : {false, true}) {
+      SCOPED_TRACE(std::string(fromOther ? "the other folder" : "the first folder") +
+                   (beforeNames ? ", stopped before the names" : ", stopped between them"));
+      Put(folder_ / "A.PNG", {1});
+      Put(other / "B.PAL", {2});
+      const std::vector<HostFile> files = {{folder_ / "A.PNG", {10}}, {other / "B.PAL", {20}}};
+      const pid_t child = fork();
+      if (child == 0) {
+        HostWriteSeams seams;
+        if (beforeNames) seams.staged = [] { _exit(0); };
+        seams.placed = [](std::size_t placed) {
+          if (placed == 1) _exit(0);
+        };
+        WriteHostFiles(files, HostWriteMode::Replace, seams);
+        _exit(1);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      SettleInterruptedWrites(fromOther ? other : folder_);
+      SettleInterruptedWrites(fromOther ? folder_ : other);
+      EXPECT_EQ(Read(folder_ / "A.PNG"), beforeNames ? Bytes{1} : Bytes{10});
+      EXPECT_EQ(Read(other / "B.PAL"), beforeNames ? Bytes{2} : Bytes{20});
+      EXPECT_EQ(Entries(), (std::vector<std::string>{"A.PNG", "OTHER"}));
+      std::vector<std::string> inOther;
+      for (const auto& entry : fs::directory_iterator(other))
+        inOther.push_back(entry.path().filename().string());
+      EXPECT_EQ(inOther, std::vector<std::string>{"B.PAL"});
+    }
+  }
 }
 
 }  // namespace

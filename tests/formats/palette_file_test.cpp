@@ -10,12 +10,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(PaletteFile, SixteenColoursAreThirtyNineBytes) {
+TEST(PaletteFile, SixteenColorsAreThirtyNineBytes) {
   const Palette palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
   const Bytes file = EncodePaletteFile(palette);
   Bytes expected = {0xFD, 0, 0, 0, 0, 32, 0};
-  for (int colour : palette)
-    expected.insert(expected.end(), {static_cast<uint8_t>(colour), 0});
+  for (int color : palette)
+    expected.insert(expected.end(), {static_cast<uint8_t>(color), 0});
   EXPECT_EQ(file, expected);
   EXPECT_EQ(static_cast<int>(file.size()), kPaletteFileBytes);
   const auto decoded = DecodePaletteFile(file);

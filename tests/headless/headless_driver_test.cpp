@@ -9,6 +9,8 @@
 #include <set>
 
 #include "headless/HeadlessDriver.h"
+#include "png/Png.h"
+#include "screen/ScreenAsSeen.h"
 
 namespace sw {
 namespace {
@@ -29,16 +31,18 @@ class HeadlessDriverTest : public testing::Test {
   ~HeadlessDriverTest() override {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    // A failed check leaves the screen it saw beside the folder the run started in.
+    fs::remove(folder_.string() + ".seen.png", ignored);
   }
 
   HeadlessDriver& Start(std::string_view text, double maxSeconds = 600) {
     std::string error;
     auto script = ParseScript(text, error);
     EXPECT_TRUE(script) << error;
-    driver_ = std::make_unique<HeadlessDriver>(std::move(*script), "test.sws", screen_, *disk_,
-                                               ScriptPlaces{folder_, folder_, folder_ / "data"},
-                                               maxSeconds,
-                                               [this](int status) { ends_.push_back(status); });
+    driver_ = std::make_unique<HeadlessDriver>(
+        std::move(*script), "test.sws", screen_, *disk_,
+        ScriptPlaces{folder_, folder_, folder_ / "data", folder_}, maxSeconds,
+        [this](int status) { ends_.push_back(status); });
     services_ = std::make_unique<Services>(
         Services{screen_, *driver_, *driver_, *driver_, *driver_, *disk_, hooks_});
     driver_->Attach(*services_);
@@ -345,6 +349,48 @@ TEST_F(HeadlessDriverTest, ChecksPassAndFail) {
   }
 }
 
+// The picture is taken of the screen as seen, so a palette change alone makes it differ.
+TEST_F(HeadlessDriverTest, ExpectScreenComparesTheWholeScreenAsSeenWithAPicture) {
+  screen_.SetPixel(5, 6, 12);
+  ASSERT_TRUE(WritePng(folder_ / "main.png", {kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)}));
+  const int entry = screen_.PaletteEntry(12);
+  struct Case {
+    int x, y, attribute, entry;
+    int status;
+  };
+  for (const Case& c : {Case{5, 6, 12, entry, kScriptPassed},
+                        Case{639, 349, 1, entry, kCheckFailed}, Case{5, 6, 12, 36, kCheckFailed}}) {
+    ends_.clear();
+    Start("expect-screen main.png\n");
+    screen_.SetPixel(c.x, c.y, c.attribute);
+    screen_.SetPaletteEntry(12, c.entry);
+    EXPECT_EQ(RunIdle(), c.status) << c.x << ", " << c.y << " entry " << c.entry;
+    screen_.SetPixel(c.x, c.y, c.x == 5 ? 12 : 0);
+    screen_.SetPaletteEntry(12, entry);
+  }
+  ends_.clear();
+  Start("expect-screen none.png\n");
+  EXPECT_EQ(RunIdle(), kBadScript);
+}
+
+TEST_F(HeadlessDriverTest, AFailedCheckLeavesTheScreenAsSeenBesideTheRunFolder) {
+  Start("expect-pixel 7 8 11\n");
+  screen_.SetPixel(7, 8, 12);
+  EXPECT_EQ(RunIdle(), kCheckFailed);
+  const std::optional<RgbImage> picture = ReadPng(folder_.string() + ".seen.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->pixels, ScreenAsSeen(screen_));
+}
+
+TEST_F(HeadlessDriverTest, APassedRunOrAScriptErrorLeavesNoPicture) {
+  for (const char* script : {"expect-pixel 7 8 0\n", "expect-screen none.png\n"}) {
+    ends_.clear();
+    Start(script);
+    RunIdle();
+    EXPECT_FALSE(fs::exists(folder_.string() + ".seen.png")) << script;
+  }
+}
+
 TEST_F(HeadlessDriverTest, TextChecksReadTheCurrentGrid) {
   screen_.SetTextRows(25);
   screen_.PrintAt(25, 1, "Mask");
@@ -415,6 +461,42 @@ TEST_F(HeadlessDriverTest, SetUpNeverTouchesDriveCItselfOrAnythingOutsideIt) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "LINK")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "FILELINK")));
   EXPECT_EQ(fs::file_size(outside / "KEEP"), 4u);
+  fs::remove_all(outside);
+}
+
+// Snaps and dumps are written, checks read and dumps compared only inside their folders: a link
+// that leads outside is a script error, and nothing outside is read or written through it.
+TEST_F(HeadlessDriverTest, ChecksSnapsAndDumpsNeverReachThroughALinkOutside) {
+  const fs::path outside = folder_.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "KEEP") << "kept";
+  fs::create_directory_symlink(outside, folder_ / "LINK");
+  fs::create_symlink(outside / "KEEP", folder_ / "FILELINK");
+  fs::create_symlink(outside / "NEW.PNG", folder_ / "DANGLE.PNG");
+  const char* scripts[] = {"snap LINK/SHOT.PNG\n",
+                           "snap FILELINK\n",
+                           "snap DANGLE.PNG\n",
+                           "dump FILELINK\n",
+                           "dump LINK/SCREEN.DMP\n",
+                           "expect-file FILELINK 4\n",
+                           "expect-file LINK/KEEP 4\n",
+                           "expect-bytes FILELINK 0 6B\n",
+                           "expect-no-file LINK/KEEP\n",
+                           "expect-same-dump FILELINK FILELINK\n",
+                           "expect-different-dump LINK/KEEP FILELINK\n"};
+  for (const char* script : scripts) {
+    ends_.clear();
+    Start(script);
+    EXPECT_EQ(RunIdle(), kBadScript) << script;
+    EXPECT_EQ(fs::file_size(outside / "KEEP"), 4u) << script;
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+        << script;
+  }
+  // Links that stay inside are followed as before.
+  std::ofstream(folder_ / "REAL.BIN") << "k";
+  fs::create_symlink("REAL.BIN", folder_ / "INSIDE");
+  Start("expect-file INSIDE 1\nexpect-bytes INSIDE 0 6B\ndump D\ndump E\nexpect-same-dump D E\n");
+  EXPECT_EQ(RunIdle(), kScriptPassed);
   fs::remove_all(outside);
 }
 

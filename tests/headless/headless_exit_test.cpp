@@ -31,6 +31,8 @@ class HeadlessExitTest : public testing::Test {
     std::error_code ignored;
     fs::current_path(startFolder_, ignored);
     fs::remove_all(folder_, ignored);
+    // A failed check leaves the screen it saw beside the folder the run started in.
+    fs::remove(folder_.string() + ".seen.png", ignored);
   }
 
   void Script(std::string_view text) { std::ofstream(options_.scriptPath) << text; }
@@ -67,6 +69,14 @@ TEST_F(HeadlessExitTest, AFailedCheckEndsWithStatus1AndTellsTheLineAndWhatWasSee
   Script("key x\n# a comment\nexpect-beeps 2\nkey y\n");
   EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(1),
               "^\\[x\\].*test.sws:3: expect-beeps 2\n  seen: 0 beeps\n$");
+}
+
+TEST_F(HeadlessExitTest, AFailedCheckNamesThePictureOfTheScreenItSaw) {
+  Script("key x\nexpect-beeps 2\n");
+  const std::string picture = folder_.string() + ".seen.png";
+  EXPECT_EXIT(RunAsProgram(EchoKeys), testing::ExitedWithCode(1),
+              "test.sws:2: the screen as seen: " + picture + "\n.*test.sws:2: expect-beeps 2\n");
+  EXPECT_TRUE(fs::is_regular_file(picture));
 }
 
 // Reads keys until an "x", then only the clock: an editor busy with something that reads no input.

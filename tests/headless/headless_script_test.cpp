@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
 #include "headless/Script.h"
+#include "tests/support/TestSupport.h"
 
 namespace sw {
 namespace {
@@ -84,6 +88,12 @@ TEST(HeadlessScript, RefusesBadLines) {
       {"free-bytes C lots", "the byte count is not a number"},
       {"set FrameWidth", "takes 2 arguments"},
       {"set FrameWidth wide", "the value is not a number"},
+      {"expect-screen", "takes 1 argument"},
+      {"expect-screen a.png b.png", "takes 1 argument"},
+      {"expect-screen ../main.png", "the picture must lie in the script's folder"},
+      {"expect-screen shots\\..\\..\\main.png", "the picture must lie in the script's folder"},
+      {"expect-screen /tmp/main.png", "the picture's path must be relative to the script's folder"},
+      {"expect-screen C:main.png", "the picture's path must be relative to the script's folder"},
   };
   for (const BadLine& bad : cases) {
     std::string error;
@@ -169,6 +179,56 @@ TEST(HeadlessScript, RefusesLinesTooLongToBeSensible) {
   }
   std::string error;
   EXPECT_TRUE(ParseScript("write-file A " + std::string((1 << 20) - 14, '0'), error)) << error;
+}
+
+// A NUL would cut the name the host is given short, so another file would be written or read.
+TEST(HeadlessScript, RefusesANulInAName) {
+  for (const std::string& line :
+       {std::string("write-file A\0B 00", 16), std::string("expect-file A\0B 2", 16),
+        std::string("snap S\0.png", 11), std::string("copy-data SWPATS.SW\0X", 21)}) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(line + "\n", error)) << line;
+    EXPECT_TRUE(error.starts_with("line 1: ")) << error;
+  }
+}
+
+// The script file is read a line at a time, and a line too long is refused while it is read,
+// comments too; a file that is not a regular file (a device that never ends, a folder) is refused
+// before anything is read.
+TEST(HeadlessScript, AScriptFileIsReadLineByLineWithTheLimitApplied) {
+  const std::filesystem::path folder = test::FreshFolder("script-file");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return (folder / name).string();
+  };
+  std::string error;
+  const auto good = ReadScriptFile(
+      write("good.sws", "# " + std::string((1 << 20) - 2, 'c') + "\r\nkey A\n\ntype BC"), error);
+  ASSERT_TRUE(good) << error;
+  ASSERT_EQ(good->size(), 3u);
+  EXPECT_EQ((*good)[0].line, 2);
+  EXPECT_EQ((*good)[2].key, "C");
+  EXPECT_EQ((*good)[2].line, 4);
+
+  const struct {
+    std::string path;
+    std::string complaint;
+  } cases[] = {
+      {write("comment.sws", "key A\n#" + std::string(3 << 20, 'x') + "\nkey B\n"),
+       "line 2: longer than 1048576 characters: #xxx"},
+      {write("endless.sws", std::string((2 << 20) + 5, 'k')),
+       "line 1: longer than 1048576 characters: kkk"},
+      {write("bad.sws", "key A\nfly away\n"), "line 2: unknown command \"fly\""},
+      {"/dev/zero", "the script is not a regular file"},
+      {folder.string(), "the script is not a regular file"},
+      {(folder / "none.sws").string(), "cannot read the script: "},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_FALSE(ReadScriptFile(bad.path, error)) << bad.path;
+    EXPECT_TRUE(error.starts_with(bad.complaint)) << error.substr(0, 80);
+    EXPECT_LT(error.size(), 200u);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessScript, ReadsArguments) {

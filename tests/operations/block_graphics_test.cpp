@@ -93,7 +93,7 @@ TEST(CutAndPaste, PastedBackAtItsCornerRestoresTheFrameExactly) {
   EXPECT_TRUE(ShowsDrawMode(rig));
 }
 
-TEST(CutAndPaste, TheCutLeavesColourZeroAndTheBufferBoxShowsTheBlock) {
+TEST(CutAndPaste, TheCutLeavesColorZeroAndTheBufferBoxShowsTheBlock) {
   EditingRig rig;
   rig.DrawFrame("1234\n5678\n9ABC");
   rig.ClickCell(2, 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Cursor.h"
+#include "core/MainScreen.h"
 #include "operations/BlockPlacement.h"
 #include "screen/TextReader.h"
 #include "tests/shell/EditingRig.h"
@@ -239,7 +240,7 @@ TEST(StepPlacement, GetAndPutRunFromTheirKeysRegionsAndButtons) {
   }
 }
 
-TEST(StampBlock, WritesTheSourcesColoursButNotItsZeros) {
+TEST(StampBlock, WritesTheSourcesColorsButNotItsZeros) {
   EditingRig rig;
   Editor& e = rig.Ed();
   rig.DrawFrame("7777\n7777\n7777");

@@ -68,7 +68,7 @@ TEST(ExchangeFrames, SwapsTwoSlotsAndKeepsAFramePickedTwice) {
   }
 }
 
-TEST(OverlayFrames, ColourZeroOfTheTopFrameLetsTheBottomFrameShow) {
+TEST(OverlayFrames, ColorZeroOfTheTopFrameLetsTheBottomFrameShow) {
   EditingRig rig;
   rig.Ed().ActiveFrameWarnings = 0;
   SmallFrames(rig, "1200\n0034\n5006", "0780\n9000\n00AB");

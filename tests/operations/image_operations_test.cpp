@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MainScreen.h"
 #include "operations/ImageOperations.h"
 #include "screen/TextReader.h"
 #include "shell/Initialise.h"
@@ -15,8 +16,8 @@ const std::string kDown = TestRig::Extended(80);
 const std::string kLeft = TestRig::Extended(75);
 const std::string kRight = TestRig::Extended(77);
 
-void PickSwatch(EditingRig& rig, int colour) {
-  rig.Click(372 + 17 * colour, 175);
+void PickSwatch(EditingRig& rig, int color) {
+  rig.Click(372 + 17 * color, 175);
 }
 
 bool ShowsDrawMode(const EditingRig& rig) {
@@ -249,6 +250,34 @@ TEST(MoveImage, ShiftsLoseTheStripPushedOutAndBlankTheOneLeft) {
   }
 }
 
+// The panel's corner is the prompt cell (39, 3): px 312, py 24.
+TEST(StepMoveImage, ThePanelsButtonsShiftItsMiddleDoesNothingAndOutsideEnds) {
+  MoveRig rig;
+  SetFrame(rig, 3, 3, "123\n456\n780");
+  struct Case {
+    ModalInput input;
+    bool ends;
+    const char* after;
+  };
+  const Case cases[] = {
+      {LeftInput({0, 1, 350, 60}), false, "456\n780\n000"},  // the up button
+      {LeftInput({0, 1, 350, 82}), false, "456\n780\n000"},  // between the buttons
+      {LeftInput({0, 1, 385, 82}), false, "045\n078\n000"},  // the right button
+      {KeyInput(kDown), false, "000\n045\n078"},
+      {KeyInput("x"), false, "000\n045\n078"},
+      {LeftInput({0, 1, 300, 60}), true, "000\n045\n078"},  // left of the panel
+      {LeftInput({0, 1, 600, 4}), true, "000\n045\n078"},   // "[Esc] Abort"
+      {KeyInput("\r"), true, "000\n045\n078"},
+      {KeyInput("\x1b"), true, "000\n045\n078"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepMoveImage(rig.Ed(), c.input).has_value(), c.ends)
+        << c.input.key << c.input.press.x << ", " << c.input.press.y;
+    EXPECT_EQ(rig.ViewRegion(3, 3), c.after) << c.input.press.x << ", " << c.input.press.y;
+  }
+  EXPECT_TRUE(GridMatchesView(rig.Ed()));
+}
+
 TEST(MoveImage, RightThenLeftBringsBackABlankColumn) {
   MoveRig rig;
   SetFrame(rig, 4, 2, "1239\n4569");
@@ -340,7 +369,7 @@ TEST(MoveImage, ShowsItsInstructionsAndTheFourArrowButtons) {
   }
 }
 
-TEST(ReplaceImageColor, ChangesOneColourInTheFrameOnly) {
+TEST(ReplaceImageColor, ChangesOneColorInTheFrameOnly) {
   struct Case {
     int from, to;
     const char* after;
@@ -361,7 +390,7 @@ TEST(ReplaceImageColor, ChangesOneColourInTheFrameOnly) {
   }
 }
 
-TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColour) {
+TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColor) {
   for (int picksBefore : {0, 1}) {
     EditingRig rig;
     SetFrame(rig, 3, 2, "0C0\nC30");
@@ -375,7 +404,7 @@ TEST(ReplaceImageColor, ACancelledPickChangesNothingButKeepsTheSteppedColour) {
   }
 }
 
-TEST(InverseCurrentImage, TurnsEveryColourIntoFifteenMinusIt) {
+TEST(InverseCurrentImage, TurnsEveryColorIntoFifteenMinusIt) {
   EditingRig rig;
   SetFrame(rig, 4, 2, "07F1\n8C30");
   ASSERT_TRUE(rig.Run([&] { ShowDrawMode(rig.Ed()); }));

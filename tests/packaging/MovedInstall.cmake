@@ -2,7 +2,9 @@
 # editor with its menu entry's command line, headless, from an empty folder unrelated to either:
 # it must find its data beside itself and reach the main screen. Then, with that data folder
 # taken away, the same start must fail for want of its first title file, which shows the data
-# came from the moved prefix and from nowhere else.
+# came from the moved prefix and from nowhere else. The menu entry starts the editor in the work
+# folder: Spritewerk in the home folder (here one of the test's own), made on the first start,
+# where the run's snap lands and not in the folder it was started from.
 #
 #   cmake -DBUILD=DIR -DWORK=DIR -DSCRIPT=FILE -DMISSING_SCRIPT=FILE -DVERSION=X.Y.Z
 #         -DINSTALLED_DATA=DIR -P MovedInstall.cmake
@@ -62,14 +64,22 @@ endif()
 
 function(start_from_menu script expected what)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "PATH=${prefix}/bin:$ENV{PATH}"
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${prefix}/bin:$ENV{PATH}" "HOME=${WORK}/home"
       ${command} --headless --script ${script}
     WORKING_DIRECTORY ${WORK}/unrelated/empty
     RESULT_VARIABLE status)
   expect_status("${status}" "${expected}" "${what}")
 endfunction()
 
+file(MAKE_DIRECTORY ${WORK}/home)
 start_from_menu(${SCRIPT} 0 "the moved installation, started from its menu entry")
+if(NOT EXISTS ${WORK}/home/Spritewerk/main-screen.png)
+  message(FATAL_ERROR "the menu entry's start did not work in ${WORK}/home/Spritewerk")
+endif()
+file(GLOB strays ${WORK}/unrelated/empty/*)
+if(strays)
+  message(FATAL_ERROR "the menu entry's start left files where it was started: ${strays}")
+endif()
 
 if(EXISTS ${INSTALLED_DATA}/SWTITLE1.SW)
   message(STATUS "${INSTALLED_DATA} holds the data files, so the start without the moved data "

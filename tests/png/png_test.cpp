@@ -36,7 +36,7 @@ TEST(Png, APalettePictureKeepsItsIndicesAndItsPaletteInOrder) {
   EXPECT_EQ(decoded->argb[4], 0xFFE1E1E1u);
 }
 
-TEST(Png, AFewColoursTakeFewerBitsPerPixel) {
+TEST(Png, AFewColorsTakeFewerBitsPerPixel) {
   const auto two = EncodePng(IndexedImage{3, 1, {0, 1, 0}, {0x000000, 0xFFFFFF}, std::nullopt});
   ASSERT_TRUE(two);
   EXPECT_EQ(DepthAndType(*two), std::make_pair(1, 3));
@@ -68,6 +68,35 @@ TEST(Png, WhatCannotBeEncodedOrDecodedIsRefusedWithAReason) {
   const auto refused = DecodePng(*large, 199);
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.Why(), "a picture of 20 x 10 pixels is too large");
+}
+
+// A chunk that claims more bytes than the file holds is refused before libpng reads it: libpng
+// would first make room for all it claims, 2 GB for a file of a hundred bytes. Pixel data that
+// runs short is left to libpng, which reads it as it comes.
+TEST(Png, AChunkLongerThanTheFileIsRefusedBeforeItIsRead) {
+  const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  // IHDR of 8 x 8, 8-bit RGB, with its checksum.
+  const Bytes header = {0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,    0,    0,    8,   0,
+                        0, 0, 8, 8,  2,   0,   0,   0,   0x4B, 0x6D, 0x29, 0xDC};
+  Bytes file = signature;
+  file.insert(file.end(), header.begin(), header.end());
+  const Bytes text = {0x7F, 0xFF, 0xFF, 0x00, 'z', 'T', 'X', 't', 'k', 0, 0, 1, 2, 3, 4, 5};
+  file.insert(file.end(), text.begin(), text.end());
+  const auto decoded = DecodePng(file);
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.Why(),
+            "a zTXt chunk claims 2147483392 bytes, more than the 49-byte file holds");
+  const auto header2 = ReadPngHeader(file);
+  ASSERT_FALSE(header2);
+  EXPECT_EQ(header2.Why(), decoded.Why());
+  // The same claim for pixel data gets as far as libpng, which finds the data short.
+  file[37] = 'I';
+  file[38] = 'D';
+  file[39] = 'A';
+  file[40] = 'T';
+  const auto cut = DecodePng(file);
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.Why().find("chunk claims"), std::string::npos) << cut.Why();
 }
 
 }  // namespace

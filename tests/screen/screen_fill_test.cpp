@@ -47,7 +47,7 @@ TEST(ScreenFill, FloodFillFromABorderPixelChangesNothing) {
   EXPECT_EQ(screen.Pixels(), before);
 }
 
-TEST(ScreenFill, FloodFillWithTheBorderColourPaintsUpToThatColour) {
+TEST(ScreenFill, FloodFillWithTheBorderColorPaintsUpToThatColor) {
   Screen screen;
   DrawRegion(screen, 20, 30, kRing);
   screen.FloodFill(23, 32, 1, 1);
@@ -91,7 +91,7 @@ TEST(ScreenFill, FillsStopAtTheViewportEdges) {
 // Two tile rows: "11110000" and "80003333".
 const std::string kTile{'\xF0', '\x00', '\x00', '\x00', '\x0F', '\x0F', '\x00', '\x80'};
 
-TEST(ScreenFill, TileFillColoursTheRegionFromTheTileAlignedToTheScreen) {
+TEST(ScreenFill, TileFillColorsTheRegionFromTheTileAlignedToTheScreen) {
   Screen screen;
   DrawRegion(screen, 3, 0,
              "55555555555555\n"
@@ -122,7 +122,7 @@ TEST(ScreenFill, TileFillInAViewportStaysAlignedToTheScreenNotTheViewport) {
             "0000000000");
 }
 
-TEST(ScreenFill, TilePixelsOfTheBorderColourDoNotCutTheRegion) {
+TEST(ScreenFill, TilePixelsOfTheBorderColorDoNotCutTheRegion) {
   Screen screen;
   DrawRegion(screen, 0, 0,
              "FFFFFFFFFF\n"

@@ -40,7 +40,7 @@ TEST(ScreenLine, IsTheSamePixelsWhicheverEndComesFirst) {
   }
 }
 
-TEST(ScreenLine, UsesTheTextColourByDefaultAndIsClippedByTheViewport) {
+TEST(ScreenLine, UsesTheTextColorByDefaultAndIsClippedByTheViewport) {
   Screen screen;
   screen.SetTextColor(12);
   screen.SetViewport(2, 2, 5, 5);

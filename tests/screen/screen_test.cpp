@@ -21,17 +21,17 @@ TEST(Screen, StartsBlackWithThePowerOnPalette) {
   EXPECT_EQ(screen.TextColor(), 15);
 }
 
-TEST(Screen, EgaColoursMixTwoThirdsPrimaryAndOneThirdSecondary) {
+TEST(Screen, EgaColorsMixTwoThirdsPrimaryAndOneThirdSecondary) {
   const std::pair<int, uint32_t> cases[] = {
       {0, 0x000000},  {1, 0x0000AA},  {2, 0x00AA00},  {4, 0xAA0000},  {7, 0xAAAAAA},
       {8, 0x000055},  {16, 0x005500}, {32, 0x550000}, {20, 0xAA5500}, {56, 0x555555},
       {57, 0x5555FF}, {62, 0xFFFF55}, {63, 0xFFFFFF}, {38, 0xFFAA00},
   };
-  for (const auto& [colour, rgb] : cases)
-    EXPECT_EQ(Screen::EgaRgb(colour), rgb) << colour;
+  for (const auto& [color, rgb] : cases)
+    EXPECT_EQ(Screen::EgaRgb(color), rgb) << color;
 }
 
-TEST(Screen, PaletteEntriesHoldEgaColours) {
+TEST(Screen, PaletteEntriesHoldEgaColors) {
   Screen screen;
   screen.SetPaletteEntry(3, 44);
   EXPECT_EQ(screen.PaletteEntry(3), 44);
@@ -43,7 +43,7 @@ TEST(Screen, PaletteEntriesHoldEgaColours) {
     EXPECT_EQ(screen.PaletteEntry(k), 63 - k);
 }
 
-TEST(Screen, PixelsDefaultToTheTextColourAndReadBackMinusOneOffTheScreen) {
+TEST(Screen, PixelsDefaultToTheTextColorAndReadBackMinusOneOffTheScreen) {
   Screen screen;
   screen.SetTextColor(9);
   screen.SetPixel(0, 0);

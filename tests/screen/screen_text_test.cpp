@@ -14,7 +14,7 @@ using test::DrawRegion;
 
 // The cell at (row, col) as the screen holds it, against the glyph of `code` lit in `colour` on
 // attribute 0; empty when they agree, else the first pixel that differs.
-std::string CellMismatch(const Screen& screen, int row, int col, uint8_t code, int colour) {
+std::string CellMismatch(const Screen& screen, int row, int col, uint8_t code, int color) {
   const int height = screen.CellHeight();
   const std::span<const uint8_t> glyph = height == 14 ? std::span<const uint8_t>(Glyph8x14(code))
                                                       : std::span<const uint8_t>(Glyph8x8(code));
@@ -22,7 +22,7 @@ std::string CellMismatch(const Screen& screen, int row, int col, uint8_t code, i
     for (int bit = 0; bit < 8; ++bit) {
       const int x = 8 * (col - 1) + bit;
       const int y = height * (row - 1) + line;
-      const int expected = glyph[static_cast<std::size_t>(line)] & (0x80 >> bit) ? colour : 0;
+      const int expected = glyph[static_cast<std::size_t>(line)] & (0x80 >> bit) ? color : 0;
       if (screen.Attribute(x, y) != expected) {
         return "pixel " + std::to_string(x) + "," + std::to_string(y) + " is " +
                std::to_string(screen.Attribute(x, y)) + ", not " + std::to_string(expected);
@@ -37,7 +37,7 @@ void FillScreen(Screen& screen, int attribute) {
   screen.FloodFill(0, 0, attribute, attribute);
 }
 
-TEST(ScreenText, PrintsGlyphsInTheTextColourOnAttributeZeroInTheEightRowCells) {
+TEST(ScreenText, PrintsGlyphsInTheTextColorOnAttributeZeroInTheEightRowCells) {
   Screen screen;
   FillScreen(screen, 6);
   screen.SetTextColor(12);
@@ -68,7 +68,7 @@ TEST(ScreenText, TwentyFiveRowCellsAreFourteenPixelsHigh) {
   EXPECT_EQ(screen.Attribute(0, 14), 2);
 }
 
-TEST(ScreenText, TextModeUsesTheFourteenPixelCellsInColourSeven) {
+TEST(ScreenText, TextModeUsesTheFourteenPixelCellsInColorSeven) {
   Screen screen;
   screen.SetScreenMode(ScreenMode::Text);
   FillScreen(screen, 1);

@@ -10,11 +10,11 @@ namespace {
 
 // Turns every pixel of the cells the other way round, lit ones to 0 and unlit ones to `colour`,
 // as the bars and menus show their texts.
-void Invert(Screen& screen, int row, int col, int count, int colour) {
+void Invert(Screen& screen, int row, int col, int count, int color) {
   const int height = screen.CellHeight();
   for (int y = height * (row - 1); y < height * row; ++y)
     for (int x = 8 * (col - 1); x < 8 * (col - 1 + count); ++x)
-      screen.SetPixel(x, y, screen.GetPixel(x, y) == 0 ? colour : 0);
+      screen.SetPixel(x, y, screen.GetPixel(x, y) == 0 ? color : 0);
 }
 
 TEST(TextReader, ReadsPrintedTextInBothGrids) {

@@ -5,17 +5,10 @@
 
 #include "core/Cursor.h"
 #include "core/ModeMenu.h"
-#include "files/DiskMenu.h"
-#include "operations/BlockGraphicsMenu.h"
-#include "operations/EraseClearMenu.h"
-#include "operations/ImageMenu.h"
-#include "operations/ManipulateFramesMenu.h"
 #include "screen/TextReader.h"
 #include "shell/Dispatch.h"
 #include "tests/shell/EditingRig.h"
 #include "toolkit/Menus.h"
-#include "tools/ColorMenu.h"
-#include "tools/ShapeMenu.h"
 
 namespace sw::test {
 namespace {
@@ -26,6 +19,33 @@ std::string WholeScreen(const EditingRig& rig) {
 
 bool MenuIsOpen(const EditingRig& rig, const MenuLayout& layout) {
   return CellsShow(rig.screen, rig.editor->WindowRow, rig.editor->WindowCol, layout.title);
+}
+
+// What each command-bar menu shows when it drops down: its title on text row 2 from the first
+// column inside its window, which lies under its label, and its first item four rows lower.
+struct MenuTexts {
+  const char* title;
+  int col;
+  const char* firstItem;
+};
+constexpr MenuTexts kDiskMenu{"    SAVE AND LOAD FRAMES    ", 2, " [1] Save Active Frame"};
+constexpr MenuTexts kModeMenu{"     DRAW MODE SELECT     ", 8, " [1] Dot Drawing Mode"};
+constexpr MenuTexts kShapeMenu{"     SHAPES AND FILLS     ", 15, " [1] Make a Circle"};
+constexpr MenuTexts kColorMenu{"      PALETTE AND COLOR      ", 23, " [1] Change a Palette Color"};
+constexpr MenuTexts kEraseMenu{"     ERASE && CLEAR     ", 31, " [1] Erase Active Frame"};
+constexpr MenuTexts kImageMenu{"      MANIPULATE IMAGE      ", 39, " [1] Horizontal Flip"};
+constexpr MenuTexts kFrameMenu{"  MANIPULATE FRAMES  ", 47, " [1] Animate Frames"};
+constexpr MenuTexts kBlockMenu{" BLOCK GRAPHIC FUNCTIONS ", 55, " [1] Block Erase"};
+
+::testing::AssertionResult MenuShows(const EditingRig& rig, const MenuTexts& menu) {
+  if (!CellsShow(rig.screen, 2, menu.col, menu.title))
+    return ::testing::AssertionFailure()
+           << "row 2 from column " << menu.col << " reads \""
+           << ReadCells(rig.screen, 2, menu.col, static_cast<int>(std::string(menu.title).size()))
+           << "\", not \"" << menu.title << "\"";
+  if (!CellsShow(rig.screen, 7, menu.col, menu.firstItem))
+    return ::testing::AssertionFailure() << "row 7 does not read \"" << menu.firstItem << "\"";
+  return ::testing::AssertionSuccess();
 }
 
 bool ExitQuestionIsOpen(const EditingRig& rig) {
@@ -41,22 +61,16 @@ bool PromptShows(const EditingRig& rig, const std::string& text) {
 TEST(HandleKey, LettersOpenTheirMenusInBothCases) {
   struct Case {
     char letter;
-    const MenuLayout& layout;
+    const MenuTexts& menu;
   };
-  const Case cases[] = {{'D', DiskMenuCommands().Layout()},
-                        {'M', ModeMenuCommands().Layout()},
-                        {'S', ShapeMenuCommands().Layout()},
-                        {'C', ColorMenuCommands().Layout()},
-                        {'E', EraseClearMenuCommands().Layout()},
-                        {'I', ImageMenuCommands().Layout()},
-                        {'F', ManipulateFramesMenuCommands().Layout()},
-                        {'B', BlockGraphicsMenuCommands().Layout()}};
+  const Case cases[] = {{'D', kDiskMenu},  {'M', kModeMenu},  {'S', kShapeMenu}, {'C', kColorMenu},
+                        {'E', kEraseMenu}, {'I', kImageMenu}, {'F', kFrameMenu}, {'B', kBlockMenu}};
   for (const Case& c : cases) {
     for (char key : {c.letter, static_cast<char>(c.letter | 0x20)}) {
       EditingRig rig;
       rig.Key(std::string(1, key));
       EXPECT_FALSE(rig.Run([&] { HandleKey(rig.Ed()); })) << key;
-      EXPECT_TRUE(MenuIsOpen(rig, c.layout)) << key;
+      EXPECT_TRUE(MenuShows(rig, c.menu)) << key;
     }
   }
 }
@@ -132,7 +146,7 @@ TEST(HandleKey, PageKeysTurnThePage) {
   EXPECT_EQ(rig.Ed().CurrentPage, 2);
 }
 
-TEST(HandleKey, ColourKeysStopAtTheEnds) {
+TEST(HandleKey, ColorKeysStopAtTheEnds) {
   struct Case {
     int from;
     const char* key;
@@ -194,16 +208,16 @@ TEST(HandleMouse, ClickOutsideASmallFrameMovesTheCursorAndDrawsNothing) {
   EXPECT_EQ(WholeScreen(rig), before);
 }
 
-TEST(HandleMouse, PaletteSwatchesChooseTheColour) {
+TEST(HandleMouse, PaletteSwatchesChooseTheColor) {
   struct Case {
-    int x, y, colour;
+    int x, y, color;
   };
   for (const Case& c : {Case{365, 157, 0}, Case{380, 192, 0}, Case{381, 170, 1}, Case{635, 170, 15},
                         Case{500, 170, 8}, Case{450, 170, 5}, Case{400, 192, 2}}) {
     EditingRig rig;
     rig.Click(c.x, c.y);
     ASSERT_TRUE(rig.Run([&] { HandleMouse(rig.Ed()); }));
-    EXPECT_EQ(rig.Ed().CurrentColor, c.colour) << c.x << ", " << c.y;
+    EXPECT_EQ(rig.Ed().CurrentColor, c.color) << c.x << ", " << c.y;
   }
 }
 
@@ -227,32 +241,20 @@ TEST(HandleMouse, RegionsStartTheirCommands) {
 TEST(HandleMouse, CommandBarOpensTheMenuUnderTheClick) {
   struct Case {
     int x;
-    const MenuLayout* layout;  // none for quit
+    const MenuTexts* menu;  // none for quit
   };
-  const Case cases[] = {{0, &DiskMenuCommands().Layout()},
-                        {51, &DiskMenuCommands().Layout()},
-                        {52, &ModeMenuCommands().Layout()},
-                        {107, &ModeMenuCommands().Layout()},
-                        {108, &ShapeMenuCommands().Layout()},
-                        {171, &ShapeMenuCommands().Layout()},
-                        {172, &ColorMenuCommands().Layout()},
-                        {235, &ColorMenuCommands().Layout()},
-                        {236, &EraseClearMenuCommands().Layout()},
-                        {299, &EraseClearMenuCommands().Layout()},
-                        {300, &ImageMenuCommands().Layout()},
-                        {363, &ImageMenuCommands().Layout()},
-                        {364, &ManipulateFramesMenuCommands().Layout()},
-                        {427, &ManipulateFramesMenuCommands().Layout()},
-                        {428, &BlockGraphicsMenuCommands().Layout()},
-                        {491, &BlockGraphicsMenuCommands().Layout()},
-                        {492, nullptr},
-                        {547, nullptr}};
+  const Case cases[] = {{0, &kDiskMenu},    {51, &kDiskMenu},   {52, &kModeMenu},
+                        {107, &kModeMenu},  {108, &kShapeMenu}, {171, &kShapeMenu},
+                        {172, &kColorMenu}, {235, &kColorMenu}, {236, &kEraseMenu},
+                        {299, &kEraseMenu}, {300, &kImageMenu}, {363, &kImageMenu},
+                        {364, &kFrameMenu}, {427, &kFrameMenu}, {428, &kBlockMenu},
+                        {491, &kBlockMenu}, {492, nullptr},     {547, nullptr}};
   for (const Case& c : cases) {
     EditingRig rig;
     rig.Click(c.x, 4);
     EXPECT_FALSE(rig.Run([&] { HandleMouse(rig.Ed()); })) << c.x;
-    if (c.layout != nullptr) {
-      EXPECT_TRUE(MenuIsOpen(rig, *c.layout)) << c.x;
+    if (c.menu != nullptr) {
+      EXPECT_TRUE(MenuShows(rig, *c.menu)) << c.x;
     } else {
       EXPECT_TRUE(ExitQuestionIsOpen(rig)) << c.x;
     }
@@ -271,7 +273,7 @@ TEST(HandleMouse, PageButtonsTurnThePage) {
   }
 }
 
-TEST(HandleMouse, ColourButtonsStepAndStopAtTheEnds) {
+TEST(HandleMouse, ColorButtonsStepAndStopAtTheEnds) {
   struct Case {
     int from, x, want;
   };

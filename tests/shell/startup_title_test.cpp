@@ -152,7 +152,7 @@ TEST_F(TitleTest, PictureThatNeverFitsTheViewFailsTenTimesThenTheSecondFileIsNot
   EXPECT_TRUE(CellsShow(rig.screen, 3, 1, "Program can't load file SWTITLE1.SW "));
 }
 
-TEST_F(TitleTest, UnreadableTitleFileShowsEachLoadFailureInVisibleColours) {
+TEST_F(TitleTest, UnreadableTitleFileShowsEachLoadFailureInVisibleColors) {
   std::vector<uint8_t> bytes{0xFD, 0, 0, 0, 0, 0x44, 0x33};
   bytes.resize(107, 0x30);
   WriteFile("SWTITLE1.SW", bytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,25 @@ constexpr int kCol = 10;
 constexpr int kRow = 10;
 constexpr int kX0 = 72;
 constexpr int kY0 = 72;
+
+// The bar from (80,16): "[Y]es" x 80..130, "[N]o" 133..170, "[A]bort" 173..234, rows 17 to 23.
+TEST(StepYesNoAbort, LettersAndTheThreeButtonsAnswerAndTheSeparatorsDoNot) {
+  struct Case {
+    ModalInput input;
+    std::optional<int> answer;
+  };
+  for (const Case& c :
+       {Case{KeyInput("y"), 1}, Case{KeyInput("N"), 0}, Case{KeyInput("a"), 2},
+        Case{KeyInput("q"), {}}, Case{KeyInput("\r"), {}}, Case{LeftInput({0, 1, 80, 20}), 1},
+        Case{LeftInput({0, 1, 130, 20}), 1}, Case{LeftInput({0, 1, 131, 20}), {}},
+        Case{LeftInput({0, 1, 133, 20}), 0}, Case{LeftInput({0, 1, 171, 20}), {}},
+        Case{LeftInput({0, 1, 234, 20}), 2}, Case{LeftInput({0, 1, 235, 20}), {}},
+        Case{LeftInput({0, 1, 100, 16}), {}}, Case{LeftInput({0, 1, 100, 17}), 1},
+        Case{LeftInput({0, 1, 100, 24}), {}}}) {
+    EXPECT_EQ(StepYesNoAbort(80, 16, c.input), c.answer)
+        << c.input.key << c.input.press.x << ", " << c.input.press.y;
+  }
+}
 
 TEST(AskYesNoAbort, AnswersTheLetterKeysInBothCasesAndIgnoresOthers) {
   struct Case {

@@ -74,8 +74,8 @@ TEST(LoadPatternFile, ARefusedFileLeavesPaletteAndPatternsAsTheyWere) {
   std::vector<uint8_t> cut(whole.begin(), whole.begin() + 1000);
   std::vector<uint8_t> tooLong = whole;
   tooLong[5] = 0x22;
-  PatternFile colour64 = good;
-  colour64.palette[7] = 64;
+  PatternFile color64 = good;
+  color64.palette[7] = 64;
   PatternFile negative = good;
   negative.palette[0] = -1;
   const struct {
@@ -84,7 +84,7 @@ TEST(LoadPatternFile, ARefusedFileLeavesPaletteAndPatternsAsTheyWere) {
   } cases[] = {
       {"data cut off after 993 bytes", cut},
       {"length field 3106", tooLong},
-      {"colour 64 in the palette", EncodePatternFile(colour64)},
+      {"colour 64 in the palette", EncodePatternFile(color64)},
       {"colour -1 in the palette", EncodePatternFile(negative)},
       {"not a memory image", {'P', 'A', 'T', 'T', 'E', 'R', 'N', 'S'}},
       {"header cut off", {0xFD, 0, 0}},

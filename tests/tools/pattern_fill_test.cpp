@@ -24,8 +24,8 @@ constexpr const char* kMarkerTile =
     "00000000\n"
     "00000000";
 
-void PickSwatch(EditingRig& rig, int colour) {
-  rig.Click(372 + 17 * colour, 175);
+void PickSwatch(EditingRig& rig, int color) {
+  rig.Click(372 + 17 * color, 175);
 }
 
 // A left click in the middle of chooser cell n.
@@ -65,7 +65,7 @@ void SetUserPatterns(Editor& editor, const std::string& tile) {
     editor.UserPatterns[static_cast<std::size_t>(n)] = tile;
 }
 
-TEST(PatternFill, FillsFromTheChosenUserTileUpToTheStopColourWithinTheFrame) {
+TEST(PatternFill, FillsFromTheChosenUserTileUpToTheStopColorWithinTheFrame) {
   struct Case {
     const char* name;
     int width, height;

@@ -47,7 +47,7 @@ TEST(PatternTile, PlaneByteKGivesAttributeBitK) {
   }
 }
 
-TEST(DrawPatternTile, DrawsTheEightByEightPictureAndKeepsTheTextColour) {
+TEST(DrawPatternTile, DrawsTheEightByEightPictureAndKeepsTheTextColor) {
   Screen screen;
   screen.SetTextColor(9);
   DrawPatternTile(screen, 101, 57, TileFromMap(kMotif));
@@ -97,10 +97,10 @@ TEST(DrawPatternChooser, ShowsTheGridThePicturesRowByRowAndTheInstructions) {
     const int r = (n - 1) / 12;
     const int c = (n - 1) % 12;
     std::string expected;
-    const char colour = "0123456789ABCDEF"[(n - 1) % 15 + 1];
+    const char color = "0123456789ABCDEF"[(n - 1) % 15 + 1];
     for (int y = 1; y <= 23; ++y) {
       for (int x = 1; x <= 23; ++x)
-        expected += x >= 8 && x <= 15 && y >= 8 && y <= 15 ? colour : '0';
+        expected += x >= 8 && x <= 15 && y >= 8 && y <= 15 ? color : '0';
       if (y < 23) expected += '\n';
     }
     EXPECT_EQ(ReadRegion(screen, 177 + 24 * c, 145 + 24 * r, 23, 23), expected) << "cell " << n;

@@ -9,8 +9,8 @@
 namespace sw::test {
 namespace {
 
-void PickSwatch(EditingRig& rig, int colour) {
-  rig.Click(372 + 17 * colour, 175);
+void PickSwatch(EditingRig& rig, int color) {
+  rig.Click(372 + 17 * color, 175);
 }
 
 bool ShowsDrawMode(const EditingRig& rig) {
@@ -29,12 +29,12 @@ int ViewAt(const EditingRig& rig, int i, int j) {
 
 // An outline centred on frame pixel (cx, cy) reaches exactly rx across and ry up and down.
 ::testing::AssertionResult HasRadii(const EditingRig& rig, int cx, int cy, int rx, int ry,
-                                    int colour) {
+                                    int color) {
   const struct {
     int i, j, expected;
-  } probes[] = {{cx + rx, cy, colour}, {cx - rx, cy, colour}, {cx, cy + ry, colour},
-                {cx, cy - ry, colour}, {cx + rx + 1, cy, 0},  {cx - rx - 1, cy, 0},
-                {cx, cy + ry + 1, 0},  {cx, cy - ry - 1, 0}};
+  } probes[] = {{cx + rx, cy, color}, {cx - rx, cy, color}, {cx, cy + ry, color},
+                {cx, cy - ry, color}, {cx + rx + 1, cy, 0}, {cx - rx - 1, cy, 0},
+                {cx, cy + ry + 1, 0}, {cx, cy - ry - 1, 0}};
   for (const auto& probe : probes) {
     const int seen = ViewAt(rig, probe.i, probe.j);
     if (seen != probe.expected) {
@@ -207,7 +207,7 @@ TEST(MakeEllipse, RadiiAreTheDistancesAndZeroCountsAsOne) {
   }
 }
 
-TEST(SolidColorFill, FillsUpToTheStopColourWithinTheFrame) {
+TEST(SolidColorFill, FillsUpToTheStopColorWithinTheFrame) {
   struct Case {
     const char* name;
     int width, height;
@@ -243,7 +243,7 @@ TEST(SolidColorFill, FillsUpToTheStopColourWithinTheFrame) {
   }
 }
 
-TEST(SolidColorFill, EscAtTheStopColourLeavesTheFillColourCurrent) {
+TEST(SolidColorFill, EscAtTheStopColorLeavesTheFillColorCurrent) {
   EditingRig rig;
   PickSwatch(rig, 6);
   rig.Key("\x1b");
@@ -252,7 +252,7 @@ TEST(SolidColorFill, EscAtTheStopColourLeavesTheFillColourCurrent) {
   EXPECT_EQ(rig.ViewRegion(48, 32), ReadRegion(Screen{}, 0, 0, 48, 32));
 }
 
-TEST(SolidColorFill, AColourSteppedToBeforeEscStaysCurrent) {
+TEST(SolidColorFill, AColorSteppedToBeforeEscStaysCurrent) {
   EditingRig rig;
   PickSwatch(rig, 6);
   rig.Key(">");

@@ -1,7 +1,8 @@
 // Compares a screenshot of the window with the screen it should show: every window pixel on the
 // picture must have the colour of the screen pixel it stands for, every pixel of the bars must
 // be black. With --pointer X Y the arrow pointer must be drawn over the screen with its tip at that
-// screen pixel, and the screen picture itself must not hold it.
+// screen pixel, and the screen picture itself must not hold it. With --help the window's help box
+// must be drawn over the screen (under the pointer) as the window draws it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "screen/Screen.h"
+#include "window/HelpOverlay.h"
 #include "window/SdlLayout.h"
 
 namespace {
@@ -50,8 +52,25 @@ bool ReadPpm(const std::string& path, Image& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 6) {
-    std::fprintf(stderr, "usage: window_compare SHOT.ppm SCREEN.ppm [--pointer X Y]\n");
+  bool pointer = false;
+  bool help = false;
+  const char* pointerX = "";
+  const char* pointerY = "";
+  bool usage = argc < 3;
+  for (int i = 3; i < argc && !usage; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help") {
+      help = true;
+    } else if (option == "--pointer" && i + 2 < argc) {
+      pointer = true;
+      pointerX = argv[++i];
+      pointerY = argv[++i];
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr, "usage: window_compare SHOT.ppm SCREEN.ppm [--help] [--pointer X Y]\n");
     return 2;
   }
   Image shot, screen;
@@ -60,10 +79,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_compare: cannot read the images\n");
     return 2;
   }
-  const bool pointer = argc == 6;
-  const sw::ScreenRect pointerBox = pointer ? sw::ScreenRect{std::atoi(argv[4]), std::atoi(argv[5]),
-                                                             sw::kPointerWidth, sw::kPointerHeight}
-                                            : sw::ScreenRect{};
+  if (help) {
+    const std::vector<uint32_t> layer = sw::DrawHelpLayer();
+    for (std::size_t at = 0; at < layer.size(); ++at) {
+      if (layer[at] == 0) continue;
+      screen.rgb[at * 3] = static_cast<unsigned char>(layer[at] >> 16);
+      screen.rgb[at * 3 + 1] = static_cast<unsigned char>(layer[at] >> 8);
+      screen.rgb[at * 3 + 2] = static_cast<unsigned char>(layer[at]);
+    }
+  }
+  const sw::ScreenRect pointerBox = pointer
+                                        ? sw::ScreenRect{std::atoi(pointerX), std::atoi(pointerY),
+                                                         sw::kPointerWidth, sw::kPointerHeight}
+                                        : sw::ScreenRect{};
   const sw::PictureRect picture = sw::FitPicture(shot.width, shot.height);
   long wrong = 0, pointerShown = 0;
   for (int y = 0; y < shot.height; ++y) {
@@ -98,7 +126,7 @@ int main(int argc, char** argv) {
   // An arrow over pixels of its own colours would prove nothing.
   if (pointer && pointerShown == 0) {
     std::fprintf(stderr, "window_compare: the pointer at %s,%s cannot be told from the screen\n",
-                 argv[4], argv[5]);
+                 pointerX, pointerY);
     return 1;
   }
   return 0;

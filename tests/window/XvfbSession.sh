@@ -11,25 +11,28 @@ done
 # Leaks inside the system libraries SDL loads are not ours to mend.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# Xvfb picks a free display itself and names it on descriptor 3 once it takes connections. Choosing
+# one here by its lock file instead let two runs that started together (from two build folders)
+# pick the same display, so that each drove the other's editor. Without -noreset the server resets
+# whenever its last client leaves, and a client that connects at that moment is refused: when the
+# xdotool that looks for the window left just as the editor connected, SDL found no X display and
+# the editor ran on without a window.
 start_xvfb() {
-  local n
-  for n in $(seq 71 140); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local tries
-    for tries in $(seq 50); do
-      [[ -e /tmp/.X11-unix/X$n ]] && break
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$XVFB_PID" 2>/dev/null; then
+  : >"$WORK/xvfb.display"
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" \
+    >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local tries n
+  for tries in $(seq 100); do
+    # A whole line only: the number is written with its newline once the server is ready.
+    if IFS= read -r n <"$WORK/xvfb.display" && [[ $n =~ ^[0-9]+$ ]]; then
       export DISPLAY=":$n"
       return 0
     fi
-    wait "$XVFB_PID" 2>/dev/null || true
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "cannot start Xvfb on any display from :71 to :140" >&2
+  echo "cannot start Xvfb: $(cat "$WORK/xvfb.log")" >&2
   exit 1
 }
 

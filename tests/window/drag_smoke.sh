@@ -48,5 +48,8 @@ done
 [[ -n "$matched" ]] || fail "the window differs from the headless drag: $(cat "$WORK/compare.err")"
 xdotool key y
 wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
+wait "$APP_PID"
+status=$?
 APP_PID=""
+[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
 echo "drag smoke test passed"

@@ -57,5 +57,5 @@ wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
 wait "$APP_PID"
 status=$?
 APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status"
+[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
 echo "editor window smoke test passed"

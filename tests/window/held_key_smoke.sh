@@ -55,5 +55,8 @@ xdotool key q
 sleep 0.5
 xdotool key y
 wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
+wait "$APP_PID"
+status=$?
 APP_PID=""
+[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
 echo "held key smoke test passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window under Xvfb, driven by xdotool: keys arrive as DOS keys, clicks at the screen
-# pixels they were made on, and the window shows exactly the screen (scaled to 4:3), with the
-# pointer drawn over it but not into it. Arguments: the probe, the compare tool, a work folder.
+# The real window under Xvfb, driven by xdotool: keys arrive as DOS keys (F1 and F12 are the
+# window's own, so F2 stands for the function keys), clicks at the screen pixels they were made
+# on, and the window shows exactly the screen (scaled to 4:3), with the pointer drawn over it but
+# not into it. Arguments: the probe, the compare tool, a work folder.
 set -uo pipefail
 PROBE=$(realpath "$1")
 COMPARE=$(realpath "$2")
@@ -18,7 +19,7 @@ find_window
 all_keys_logged() { [[ $(grep -c '^key' "$WORK/probe.log") -ge 20 ]]; }
 
 xdotool key --delay 30 a less greater space Return Escape BackSpace Tab Up Down Left Right Prior \
-  Next ctrl+Prior ctrl+Next ctrl+Left ctrl+Right F1 F10
+  Next ctrl+Prior ctrl+Next ctrl+Left ctrl+Right F2 F10
 wait_for 10 all_keys_logged || fail "not every key arrived: $(cat "$WORK/probe.log")"
 expected_keys="key 97
 key 60
@@ -38,7 +39,7 @@ key 0 132
 key 0 118
 key 0 115
 key 0 116
-key 0 59
+key 0 60
 key 0 68"
 got_keys=$(grep '^key' "$WORK/probe.log")
 [[ "$got_keys" == "$expected_keys" ]] || fail "keys read as:

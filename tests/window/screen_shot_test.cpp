@@ -81,5 +81,39 @@ TEST_F(ScreenShotTest, AShotIsTheScreenAsSeenAndTheNextOneNeverReplacesIt) {
   EXPECT_EQ(later->pixels, ScreenAsSeen(screen));
 }
 
+TEST(ShownScreen, EachPixelIsTheScreenPixelItStandsForAsTheWindowShowsIt) {
+  Screen screen;
+  screen.SetPixel(1, 0, 15);
+  screen.SetPixel(0, 1, 4);
+  screen.SetPixel(639, 349, 2);
+  // 640 x 480: columns one to one, rows stretched by 480 / 350 with nearest sampling, so window
+  // row 1 still shows screen row 0 and row 2 shows row 1.
+  const RgbImage shown = ShownScreen(screen, 640, 480);
+  ASSERT_EQ(shown.pixels.size(), 640u * 480u);
+  const uint32_t white = Screen::EgaRgb(63);
+  const uint32_t red = Screen::EgaRgb(4);
+  EXPECT_EQ(shown.pixels[1], white);
+  EXPECT_EQ(shown.pixels[640 + 1], white);
+  EXPECT_EQ(shown.pixels[2 * 640], red);
+  EXPECT_EQ(shown.pixels[2 * 640 + 1], 0u);
+  EXPECT_EQ(shown.pixels.back(), Screen::EgaRgb(2));
+  // Twice as large, every screen pixel is a sharp block with no colour between.
+  const RgbImage twice = ShownScreen(screen, 1280, 960);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      EXPECT_EQ(twice.pixels[static_cast<std::size_t>(y * 1280 + x)], x >= 2 ? white : 0u);
+    }
+  }
+  EXPECT_EQ(twice.pixels[3 * 1280], red);
+}
+
+TEST(ScreenShotTitle, NamesTheFileAndItsSizeOrWhyNoneWasWritten) {
+  const Result<fs::path, std::string> written = fs::path("/home/me/Spritewerk/SWSHOT07.PNG");
+  EXPECT_EQ(ScreenShotTitle(written, 1280, 960), "Spritewerk: SWSHOT07.PNG written, 1280 x 960");
+  const Result<fs::path, std::string> refused = std::string("/x: disk full");
+  EXPECT_EQ(ScreenShotTitle(refused, 640, 350), "Spritewerk: no screenshot: /x: disk full");
+}
+
 }  // namespace
 }  // namespace sw
