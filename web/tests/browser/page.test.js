@@ -337,3 +337,34 @@ test('Q and Y end the editor, and the page shows its last screen and says so', a
   assert.ok((await canvasPicture()).equals(snapOf(ended, 'ended.png')), 'the last screen');
   assert.match(await page.$eval('#status', (status) => status.textContent), /has ended/);
 });
+
+// The names IndexedDB holds drive C's files under.
+async function keptNames() {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opened = indexedDB.open('/c');
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const keys = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => { opened.result.close(); resolve(keys.result.sort()); };
+    };
+  }));
+}
+
+test('a save that the closing of a tab stopped half way is settled at the start, and kept so',
+  async () => {
+    // What a save stopped before its new file took the name leaves beside the old file.
+    const stopped = '.FRAME.SW.0123abcd.tmp';
+    await page.evaluate((name) => new Promise((resolve, reject) => {
+      FS.writeFile('/c/' + name, new Uint8Array([0xfd, 0, 0]));
+      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }), stopped);
+    assert.ok((await keptNames()).includes('/c/' + stopped), 'the browser holds the stopped save');
+    await page.reload();
+    await loadPage();
+    assert.strictEqual(await page.evaluate((name) => FS.analyzePath('/c/' + name).exists, stopped),
+      false, 'the editor starts on a settled drive C');
+    const kept = await keptNames();
+    assert.ok(!kept.includes('/c/' + stopped), 'the browser holds the settled drive C');
+    assert.ok(kept.includes('/c/FRAME.SW'), 'the old file stays');
+  });
