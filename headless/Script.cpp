@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -112,6 +113,19 @@ long long Integer(std::string_view word, long long low, long long high, std::str
   if (value < low || value > high)
     throw Failure{std::string(what) + " must be " + std::to_string(low) + " to " +
                   std::to_string(high)};
+  return value;
+}
+
+// A number in the plain decimal form (digits, a point, an exponent), as floating-point
+// std::from_chars reads it; that one is missing from the browser build's library, so strtod reads
+// it here, with the forms only strtod knows (a sign in front, hexadecimal) turned away first.
+std::optional<double> Decimal(std::string_view word) {
+  if (word.empty() || word.front() == '+' || word.find_first_of("xX") != std::string_view::npos)
+    return std::nullopt;
+  const std::string text(word);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -238,11 +252,8 @@ void ParseDrag(const VerbLine& in, ScriptCommand command, std::vector<ScriptComm
 
 void ParseWait(const VerbLine& in, ScriptCommand command, std::vector<ScriptCommand>& out) {
   const std::string_view word = in.words[1];
-  double seconds = -1;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
-  if (error != std::errc() || end != word.data() + word.size() || !(seconds >= 0) ||
-      seconds > 86400)
-    throw Failure{"the wait is 0 to 86400 seconds"};
+  const double seconds = Decimal(word).value_or(-1);
+  if (!(seconds >= 0) || seconds > 86400) throw Failure{"the wait is 0 to 86400 seconds"};
   command.args = {std::llround(seconds * 1e6)};
   Add(out, std::move(command));
 }

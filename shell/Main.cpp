@@ -6,7 +6,9 @@
 #include "platform/Options.h"
 #include "platform/WorkFolder.h"
 #include "shell/Startup.h"
+#ifndef SPRITEWERK_NO_WINDOW
 #include "window/SdlWindow.h"
+#endif
 
 int main(int argc, char** argv) {
   std::string error;
@@ -39,6 +41,15 @@ int main(int argc, char** argv) {
   }
   const std::string dataFolder = sw::FindDataFolder(platform, argv[0]);
   const sw::EditorEntry editor = [](sw::Services& services) { return sw::RunEditor(services); };
+#ifdef SPRITEWERK_NO_WINDOW
+  // The browser build runs this program under node, where there is no window.
+  if (!platform.headless) {
+    std::fputs("spritewerk: this build has no window; use --headless --script FILE\n", stderr);
+    return 2;
+  }
+  return sw::RunHeadless(platform, dataFolder, editor);
+#else
   return platform.headless ? sw::RunHeadless(platform, dataFolder, editor)
                            : sw::RunWindow(platform, dataFolder, editor);
+#endif
 }

@@ -1,14 +1,8 @@
 #include "window/SdlKeys.h"
 
-#include "platform/Input.h"
-
 namespace sw {
 
 namespace {
-
-std::string Extended(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
 
 // The keypad doubles as cursor keys while Num Lock is off; with it on the digits come as text.
 SDL_Keycode KeypadAsCursorKey(SDL_Keycode key) {
@@ -40,63 +34,58 @@ SDL_Keycode KeypadAsCursorKey(SDL_Keycode key) {
 
 }  // namespace
 
-std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
-  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
-  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+HostKey HostKeyFor(SDL_Keycode key, Uint16 modifiers) {
   if ((modifiers & KMOD_NUM) == 0) key = KeypadAsCursorKey(key);
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return "\r";
+      return HostKey::Enter;
     case SDLK_ESCAPE:
-      return "\x1b";
+      return HostKey::Escape;
     case SDLK_BACKSPACE:
-      return "\b";
+      return HostKey::Backspace;
     case SDLK_TAB:
-      return shift ? Extended(kScanShiftTab) : "\t";
+      return HostKey::Tab;
     case SDLK_UP:
-      return Extended(kScanUp);
+      return HostKey::Up;
     case SDLK_DOWN:
-      return Extended(kScanDown);
+      return HostKey::Down;
     case SDLK_LEFT:
-      return Extended(ctrl ? kScanCtrlLeft : kScanLeft);
+      return HostKey::Left;
     case SDLK_RIGHT:
-      return Extended(ctrl ? kScanCtrlRight : kScanRight);
+      return HostKey::Right;
     case SDLK_PAGEUP:
-      return Extended(ctrl ? kScanCtrlPageUp : kScanPageUp);
+      return HostKey::PageUp;
     case SDLK_PAGEDOWN:
-      return Extended(ctrl ? kScanCtrlPageDown : kScanPageDown);
+      return HostKey::PageDown;
     case SDLK_HOME:
-      return Extended(ctrl ? kScanCtrlHome : kScanHome);
+      return HostKey::Home;
     case SDLK_END:
-      return Extended(ctrl ? kScanCtrlEnd : kScanEnd);
+      return HostKey::End;
     case SDLK_INSERT:
-      return Extended(kScanInsert);
+      return HostKey::Insert;
     case SDLK_DELETE:
-      return Extended(kScanDelete);
+      return HostKey::Delete;
     case SDLK_F11:
-      return Extended(kScanF11);
+      return HostKey::F11;
     case SDLK_F12:
-      return Extended(kScanF12);
-    // Of the control characters only these two are given: the editor undoes and redoes with them.
+      return HostKey::F12;
     case SDLK_z:
-      return ctrl ? "\x1a" : std::string();
+      return HostKey::LetterZ;
     case SDLK_y:
-      return ctrl ? "\x19" : std::string();
+      return HostKey::LetterY;
     default:
       break;
   }
-  if (key >= SDLK_F1 && key <= SDLK_F10) return Extended(kScanF1 + static_cast<int>(key - SDLK_F1));
-  return {};
+  if (key >= SDLK_F1 && key <= SDLK_F10) {
+    return static_cast<HostKey>(static_cast<int>(HostKey::F1) + static_cast<int>(key - SDLK_F1));
+  }
+  return HostKey::Other;
 }
 
-std::string DosTextFor(const char* utf8) {
-  std::string keys;
-  for (const char* c = utf8; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte >= 0x20 && byte < 0x7f) keys += static_cast<char>(byte);
-  }
-  return keys;
+std::string DosKeyFor(SDL_Keycode key, Uint16 modifiers) {
+  return DosKeyFor(HostKeyFor(key, modifiers), (modifiers & KMOD_CTRL) != 0,
+                   (modifiers & KMOD_SHIFT) != 0);
 }
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Pointer.h"
 #include "screen/ScreenRect.h"
 
 namespace sw {
@@ -31,11 +32,5 @@ struct Span {
   int last = 0;
 };
 Span OutputSpan(int from, int to, int sourceLength, int outputLength);
-
-// The arrow pointer in screen pixels: 'X' outline (black), 'W' body (white), '.' clear. Its hot
-// spot is the top-left pixel.
-inline constexpr int kPointerWidth = 10;
-inline constexpr int kPointerHeight = 16;
-char PointerPixel(int column, int row);
 
 }  // namespace sw

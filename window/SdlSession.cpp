@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/HostClock.h"
 #include "window/ScreenShot.h"
-#include "window/SdlClock.h"
 #include "window/SdlKeys.h"
 #include "window/XConnection.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/HostClock.h"
 #include "platform/Input.h"
+#include "platform/KeyQueue.h"
 #include "screen/Screen.h"
-#include "window/KeyQueue.h"
-#include "window/SdlClock.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
 #include "window/SdlWindow.h"

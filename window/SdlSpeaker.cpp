@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "window/SdlClock.h"
+#include "platform/HostClock.h"
 
 namespace sw {
 

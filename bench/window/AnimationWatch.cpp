@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "bench/window/WatchTools.h"
+#include "platform/HostClock.h"
 #include "screen/Screen.h"
-#include "window/SdlClock.h"
 #include "window/SdlLayout.h"
 
 namespace {

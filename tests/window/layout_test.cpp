@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/HostClock.h"
 #include "screen/Screen.h"
-#include "window/SdlClock.h"
 #include "window/SdlLayout.h"
 
 namespace sw {

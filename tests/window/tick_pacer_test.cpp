@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window/SdlClock.h"
+#include "platform/HostClock.h"
 
 namespace sw {
 namespace {

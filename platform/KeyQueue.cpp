@@ -1,4 +1,4 @@
-#include "window/KeyQueue.h"
+#include "platform/KeyQueue.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "window/SdlClock.h"
+#include "platform/HostClock.h"
 
 #include <algorithm>
 #include <chrono>

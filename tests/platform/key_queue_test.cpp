@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/KeyQueue.h"
+#include "platform/KeyQueue.h"
 
 namespace sw {
 namespace {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+// The calls between the editor's side of the page and the page's script (web/page.js). The
+// script keeps the browser's events in a queue until the editor polls for them, so nothing runs
+// inside the editor while it waits.
+
+// One event of the page, as the script queued it.
+struct PageEvent {
+  enum Kind { None = 0, Key = 1, ButtonDown = 2, ButtonUp = 3, Move = 4 };
+  Kind kind = None;
+  std::string key;  // the key's name in the page (KeyboardEvent.key) for Key
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  bool repeat = false;
+  int button = 0;  // 0 left, 1 right, for ButtonDown and ButtonUp
+  int x = 0;       // the screen pixel under the pointer
+  int y = 0;
+};
+PageEvent NextPageEvent();
+
+// Shows the rectangle (x, y, width, height) of a 640 x 350 picture, 4 bytes (red, green, blue,
+// opaque) a pixel, in the page's canvas.
+void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int height);
+// Draws the arrow pointer at a screen pixel over the picture, or takes it away.
+void ShowPagePointer(bool visible, int x, int y);
+// Gives the page's user a file to keep.
+void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
+// Writes drive C's folder to the browser's own storage; returns once it is written, false when
+// the browser refused it (storage full, or denied to the page).
+bool KeepDriveC();
+// Plays the beep.
+void PlayBeep();
+// Lets the browser run (its events, its drawing) for up to `milliseconds`, or less when an event
+// of the page comes first.
+void YieldToPage(int milliseconds);
+// Tells the page that the editor has taken a key, or been told of a button's presses.
+void TookKey();
+void TookPresses();
+// Tells the page that the editor has ended.
+void EditorEnded(int status);
+
+}  // namespace sw

@@ -1,0 +1,376 @@
+// The page's side of the editor in a browser tab: the canvas and its pointer, the queue of the
+// page's key and mouse events that the editor polls, the beep, drive C in IndexedDB, and the
+// "Open files..." and "Download" commands. Compiled into spritewerk.js, ahead of the editor.
+
+Module.spritewerkPage = (function () {
+  const kWidth = 640, kHeight = 350, kDrive = '/c';
+  const events = [];
+  const page = {
+    loadedAt: performance.now(),
+    firstPictureAt: null,   // when the first picture reached the canvas, for measurements
+    pictures: 0,
+    endedWith: null,        // the editor's exit status once it has ended
+    keptDrive: 0,           // writes of drive C to the browser's storage, finished
+    rests: 0,               // times the editor has let the browser run
+    busy: false,            // another page of the editor holds drive C
+    beeps: 0,
+    keysTaken: 0,           // keys the editor has read
+    pressesTaken: 0,        // queries of a button that told the editor of presses
+  };
+  let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
+  // Ends the editor's rest early: set while it rests, called by every event it is given.
+  let wake = null;
+  function queue(event) {
+    events.push(event);
+    if (wake) wake();
+  }
+
+  function element(id) { return document.getElementById(id); }
+
+  // The picture keeps 4:3 at the largest size that fits below the bar; the pixels stay sharp
+  // (the style sheet's image-rendering).
+  function fit() {
+    const stage = element('stage'), bar = element('bar');
+    const width = window.innerWidth, height = window.innerHeight - bar.offsetHeight;
+    const w = Math.max(320, Math.min(width, Math.floor(height * 4 / 3)));
+    stage.style.width = w + 'px';
+    stage.style.height = Math.floor(w * 3 / 4) + 'px';
+  }
+
+  function screenPixel(event) {
+    const box = element('pointer').getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * kWidth / box.width);
+    const y = Math.floor((event.clientY - box.top) * kHeight / box.height);
+    return {x: Math.min(kWidth - 1, Math.max(0, x)), y: Math.min(kHeight - 1, Math.max(0, y))};
+  }
+
+  // Keys the browser keeps for itself when Ctrl or Meta is held (reload, copy, new tab...),
+  // except those the editor has a meaning for.
+  const kEditorCtrlKeys = ['z', 'Z', 'y', 'Y', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown'];
+
+  function listen() {
+    screen = element('screen').getContext('2d');
+    pointer = element('pointer').getContext('2d');
+    fit();
+    window.addEventListener('resize', fit);
+    document.addEventListener('keydown', (event) => {
+      if (event.target instanceof HTMLSelectElement) return;
+      if ((event.ctrlKey || event.metaKey) && !kEditorCtrlKeys.includes(event.key)) return;
+      event.preventDefault();
+      queue({kind: 1, key: event.key, flags: (event.ctrlKey ? 1 : 0) |
+        (event.shiftKey ? 2 : 0) | (event.altKey || event.metaKey ? 4 : 0) |
+        (event.repeat ? 8 : 0)});
+    });
+    const area = element('pointer');
+    area.addEventListener('contextmenu', (event) => event.preventDefault());
+    area.addEventListener('mousedown', (event) => {
+      if (event.button !== 0 && event.button !== 2) return;
+      event.preventDefault();
+      document.activeElement && document.activeElement.blur && document.activeElement.blur();
+      const at = screenPixel(event);
+      queue({kind: 2, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
+    });
+    window.addEventListener('mouseup', (event) => {
+      if (event.button !== 0 && event.button !== 2) return;
+      const at = screenPixel(event);
+      queue({kind: 3, button: event.button === 0 ? 0 : 1, x: at.x, y: at.y});
+    });
+    window.addEventListener('mousemove', (event) => {
+      const at = screenPixel(event);
+      const last = events[events.length - 1];
+      if (last && last.kind === 4) events.pop();
+      queue({kind: 4, button: 0, x: at.x, y: at.y});
+    });
+    element('open').addEventListener('click', () => element('files').click());
+    element('files').addEventListener('change', openFiles);
+    element('download').addEventListener('click', downloadChosen);
+    element('download-what').addEventListener('focus', listDriveC);
+    element('download-what').addEventListener('mousedown', listDriveC);
+    for (const button of document.querySelectorAll('#bar button'))
+      button.addEventListener('click', () => button.blur());
+  }
+
+  // The editor's names are DOS names: files from the computer keep theirs in upper case, cut to
+  // 8 + 3 characters, as the editor's own name fields would make them.
+  function dosName(name) {
+    const clean = name.toUpperCase().replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '');
+    const dot = name.lastIndexOf('.');
+    const base = (dot > 0 ? name.slice(0, dot) : name).toUpperCase()
+      .replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '').slice(0, 8);
+    const extension = dot > 0 ? name.slice(dot + 1).toUpperCase()
+      .replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '').slice(0, 3) : '';
+    return (base || clean.slice(0, 8) || 'FILE') + (extension ? '.' + extension : '');
+  }
+
+  async function openFiles() {
+    const input = element('files');
+    if (!FS.analyzePath(kDrive).exists) return;
+    for (const file of input.files) {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      FS.writeFile(kDrive + '/' + dosName(file.name), bytes);
+    }
+    input.value = '';
+    await keepDrive();
+    status(input.files.length === 1 ? 'Opened into drive C.' : 'Opened files into drive C.');
+  }
+
+  function driveFiles() {
+    if (!FS.analyzePath(kDrive).exists) return [];
+    return FS.readdir(kDrive).filter((name) => {
+      if (name === '.' || name === '..') return false;
+      return FS.isFile(FS.stat(kDrive + '/' + name).mode);
+    }).sort();
+  }
+
+  function listDriveC() {
+    const select = element('download-what');
+    const chosen = select.value;
+    select.textContent = '';
+    const all = document.createElement('option');
+    all.value = '';
+    all.textContent = 'All of drive C (SPRITES.ZIP)';
+    select.appendChild(all);
+    for (const name of driveFiles()) {
+      const option = document.createElement('option');
+      option.value = option.textContent = name;
+      select.appendChild(option);
+    }
+    if (Array.from(select.options).some((option) => option.value === chosen)) select.value = chosen;
+  }
+
+  // The converter's page build, loaded the first time it is needed.
+  let converterLoaded = null;
+  function converter() {
+    if (!converterLoaded) {
+      converterLoaded = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'spritewerk-convert.js';
+        script.onload = () => resolve(window.SpritewerkConvert);
+        script.onerror = () => reject(new Error('the converter could not be loaded'));
+        document.head.appendChild(script);
+      });
+    }
+    return converterLoaded;
+  }
+
+  // Runs the converter on a file of drive C with every file of drive C beside it (a set's .SET,
+  // a palette), as `spritewerk-convert VERB NAME OUTPUT [--dialect D]` does on the command line,
+  // and gives what it wrote: one file, or an archive of several.
+  async function convert(name, how) {
+    const words = how.split(' '), verb = words[0], dialect = words[1];
+    const base = name.replace(/\.[^.]*$/, '');
+    const output = base + {png: '.PNG', sheet: '.PNG', gif: '.GIF', basic: '.BAS'}[verb];
+    const messages = [];
+    const instance = await (await converter())({
+      print: (text) => messages.push(text), printErr: (text) => messages.push(text)});
+    instance.FS.mkdir('/work');
+    instance.FS.mkdir('/work/out');
+    for (const file of driveFiles()) {
+      instance.FS.writeFile('/work/' + file, FS.readFile(kDrive + '/' + file));
+    }
+    instance.FS.chdir('/work');
+    const args = [verb, name, 'out/' + output].concat(dialect ? ['--dialect', dialect] : []);
+    const code = instance.callMain(args);
+    const made = instance.FS.readdir('/work/out').filter((file) => file !== '.' && file !== '..')
+      .sort();
+    if (code !== 0 || made.length === 0) throw new Error(messages.join(' ') || 'nothing was made');
+    if (made.length === 1) return {name: made[0], bytes: instance.FS.readFile('/work/out/' + made[0])};
+    return {name: base + '-' + verb.toUpperCase() + '.ZIP', bytes: zip(made.map((file) =>
+      ({name: file, bytes: instance.FS.readFile('/work/out/' + file)})))};
+  }
+
+  async function downloadChosen() {
+    const name = element('download-what').value;
+    const how = element('download-as').value;
+    if (name && how) {
+      try {
+        const made = await convert(name, how);
+        download(made.name, made.bytes);
+      } catch (error) {
+        status(name + ': ' + error.message);
+      }
+    } else if (name) {
+      download(name, FS.readFile(kDrive + '/' + name));
+    } else {
+      download('SPRITES.ZIP', zip(driveFiles().map((file) =>
+        ({name: file, bytes: FS.readFile(kDrive + '/' + file)}))));
+    }
+  }
+
+  const crcTable = (() => {
+    const table = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+      table[n] = c >>> 0;
+    }
+    return table;
+  })();
+  function crc32(bytes) {
+    let c = 0xFFFFFFFF;
+    for (const byte of bytes) c = crcTable[(c ^ byte) & 0xFF] ^ (c >>> 8);
+    return (c ^ 0xFFFFFFFF) >>> 0;
+  }
+
+  // An archive of stored (uncompressed) entries: the editor's files are small, and any unzip
+  // tool reads these.
+  function zip(files) {
+    const parts = [], directory = [];
+    let offset = 0;
+    for (const file of files) {
+      const name = file.name, bytes = file.bytes;
+      const nameBytes = new TextEncoder().encode(name), crc = crc32(bytes);
+      const local = new DataView(new ArrayBuffer(30));
+      local.setUint32(0, 0x04034b50, true);
+      local.setUint16(4, 10, true);
+      local.setUint32(14, crc, true);
+      local.setUint32(18, bytes.length, true);
+      local.setUint32(22, bytes.length, true);
+      local.setUint16(26, nameBytes.length, true);
+      const central = new DataView(new ArrayBuffer(46));
+      central.setUint32(0, 0x02014b50, true);
+      central.setUint16(4, 20, true);
+      central.setUint16(6, 10, true);
+      central.setUint32(16, crc, true);
+      central.setUint32(20, bytes.length, true);
+      central.setUint32(24, bytes.length, true);
+      central.setUint16(28, nameBytes.length, true);
+      central.setUint32(42, offset, true);
+      parts.push(new Uint8Array(local.buffer), nameBytes, bytes);
+      directory.push(new Uint8Array(central.buffer), nameBytes);
+      offset += 30 + nameBytes.length + bytes.length;
+    }
+    const size = directory.reduce((sum, part) => sum + part.length, 0);
+    const end = new DataView(new ArrayBuffer(22));
+    end.setUint32(0, 0x06054b50, true);
+    end.setUint16(8, files.length, true);
+    end.setUint16(10, files.length, true);
+    end.setUint32(12, size, true);
+    end.setUint32(16, offset, true);
+    return new Blob(parts.concat(directory, [new Uint8Array(end.buffer)]));
+  }
+
+  function download(name, bytes) {
+    const blob = bytes instanceof Blob ? bytes : new Blob([bytes]);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  function status(text) { element('status').textContent = text; }
+
+  // Resolves true once drive C is in the browser's storage, false when the browser refused it.
+  function keepDrive() {
+    return new Promise((resolve) => FS.syncfs(false, (error) => {
+      if (error) status('Drive C could not be kept in this browser: ' + error);
+      else ++page.keptDrive;
+      listDriveC();
+      resolve(!error);
+    }));
+  }
+
+  page.nextEvent = function (numbers, text, size) {
+    const event = events.shift();
+    if (!event) return 0;
+    if (event.kind === 1) {
+      HEAP32[numbers >> 2] = event.flags;
+      stringToUTF8(event.key, text, size);
+    } else {
+      HEAP32[(numbers >> 2) + 1] = event.button;
+      HEAP32[(numbers >> 2) + 2] = event.x;
+      HEAP32[(numbers >> 2) + 3] = event.y;
+    }
+    return event.kind;
+  };
+  page.showPicture = function (rgba, x, y, width, height) {
+    picture = picture || screen.createImageData(kWidth, kHeight);
+    for (let row = y; row < y + height; ++row) {
+      const from = rgba + (row * kWidth + x) * 4;
+      picture.data.set(HEAPU8.subarray(from, from + width * 4), (row * kWidth + x) * 4);
+    }
+    screen.putImageData(picture, 0, 0, x, y, width, height);
+    if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
+    ++page.pictures;
+  };
+  page.showPointer = function (visible, x, y, shape) {
+    pointerShape = shape;
+    pointer.clearRect(0, 0, kWidth, kHeight);
+    if (!visible) return;
+    for (let row = 0; row < 16; ++row) {
+      for (let column = 0; column < 10; ++column) {
+        const mark = pointerShape[row * 10 + column];
+        if (mark === '.') continue;
+        pointer.fillStyle = mark === 'X' ? '#000' : '#fff';
+        pointer.fillRect(x + column, y + row, 1, 1);
+      }
+    }
+  };
+  page.rest = function (milliseconds) {
+    ++page.rests;
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
+      wake = () => { clearTimeout(timer); wake = null; resolve(); };
+    });
+  };
+  page.download = download;
+  page.keepDrive = keepDrive;
+  page.beep = function () {
+    ++page.beeps;
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator(), gain = audio.createGain();
+      tone.type = 'square';
+      tone.frequency.value = 800;
+      gain.gain.value = 0.1;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.15);
+    } catch (error) {
+      // A browser without audio stays silent, as the window does without an audio device.
+    }
+  };
+  page.ended = function (code) {
+    page.endedWith = code;
+    status('The editor has ended. Reload the page to start it again.');
+  };
+  page.listen = listen;
+  page.listDriveC = listDriveC;
+  page.driveFiles = driveFiles;
+  return page;
+})();
+
+// Drive C is read from the browser's storage before the editor starts. Each write of it replaces
+// what the storage holds with what this page holds, so two pages of the editor at once would
+// undo each other's saves: the editor starts only in the page that holds the drive's lock, for as
+// long as that page is open (where the browser has no locks, the page starts regardless).
+Module.preRun = (Module.preRun || []).concat([function () {
+  Module.spritewerkPage.listen();
+  addRunDependency('drive-c');
+  const start = () => {
+    FS.mkdir('/c');
+    FS.mount(IDBFS, {}, '/c');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('spritewerk: drive C could not be read from this browser: ' + error);
+      Module.spritewerkPage.listDriveC();
+      removeRunDependency('drive-c');
+    });
+  };
+  if (!navigator.locks) {
+    start();
+    return;
+  }
+  navigator.locks.request('spritewerk drive C', {ifAvailable: true}, (lock) => {
+    if (!lock) {
+      Module.spritewerkPage.busy = true;
+      document.getElementById('status').textContent =
+        'Spritewerk is open in another tab of this browser; close it and reload this one.';
+      return undefined;
+    }
+    start();
+    return new Promise(() => {});
+  });
+}]);

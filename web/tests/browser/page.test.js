@@ -1,0 +1,370 @@
+// The page in a real browser: Debian's Chromium, headless, against web/serve.js. Each picture the
+// canvas shows is compared with what the browser build's headless driver shows at the same
+// point of the same input, pixel for pixel.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const {temporaryFolder, startServer, startBrowser, runHeadless, runConverter, readPng} =
+  require('./support');
+
+const kWidth = 640, kHeight = 350;
+// The actual-size view, where the active frame is (its pixels are the frame).
+const kView = {x: 303, y: 159, width: 48, height: 32};
+// A 16 x 16 frame file, as a user might have it on the computer.
+const kSixteen = Buffer.from('FD000000008400100010008000C000C0008000' + '00'.repeat(112) +
+  '0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000' +
+  '00000000000000000000000000000000000001000000000001', 'hex');
+
+let server, browser, page, downloads;
+
+before(async () => {
+  server = await startServer();
+  browser = await startBrowser(temporaryFolder('profile'));
+  page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 800});
+  downloads = temporaryFolder('downloads');
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+    {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.process.kill();
+});
+
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// The screen canvas as RGB bytes, row by row.
+async function canvasPicture() {
+  const encoded = await page.evaluate(() => {
+    const rgba = document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, 640, 350).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    return btoa(text);
+  });
+  return Buffer.from(encoded, 'base64');
+}
+
+function region(rgb, area) {
+  const rows = [];
+  for (let y = area.y; y < area.y + area.height; ++y) {
+    rows.push(rgb.subarray((y * kWidth + area.x) * 3, (y * kWidth + area.x + area.width) * 3));
+  }
+  return Buffer.concat(rows);
+}
+
+// The entries of an archive of stored files, as the page makes them: name to bytes.
+function unzip(bytes) {
+  const entries = {};
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
+    const size = bytes.readUInt32LE(at + 18), nameLength = bytes.readUInt16LE(at + 26);
+    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
+    entries[bytes.toString('utf8', at + 30, at + 30 + nameLength)] =
+      bytes.subarray(start, start + size);
+    at = start + size;
+  }
+  return entries;
+}
+
+function snapOf(folder, name) {
+  const picture = readPng(fs.readFileSync(path.join(folder, name)));
+  assert.strictEqual(picture.width, kWidth);
+  assert.strictEqual(picture.height, kHeight);
+  return picture.rgb;
+}
+
+async function loadPage() {
+  await page.evaluate(() => document.readyState).catch(() => {});
+  await page.waitForFunction(() => window.Module && Module.spritewerkPage &&
+    Module.spritewerkPage.firstPictureAt !== null, {timeout: 10000});
+}
+
+// Each input is given once the editor has taken the one before, and the command it started has
+// had a moment to finish, as a headless run hands its input over.
+const kSettle = 80;
+
+async function taken() {
+  return page.evaluate(() => Module.spritewerkPage.keysTaken + Module.spritewerkPage.pressesTaken);
+}
+
+async function untilTaken(before) {
+  await page.waitForFunction((count) => Module.spritewerkPage.keysTaken +
+    Module.spritewerkPage.pressesTaken > count, {polling: 10, timeout: 5000}, before);
+  await pause(kSettle);
+}
+
+// Clicks screen pixel (x, y) of the canvas with the left or right button.
+async function click(x, y, button = 'left') {
+  const box = await (await page.$('#pointer')).boundingBox();
+  const before = await taken();
+  await page.mouse.click(box.x + (x + 0.5) * box.width / kWidth,
+    box.y + (y + 0.5) * box.height / kHeight, {button});
+  await untilTaken(before);
+}
+
+// Keys as the headless scripts name them: a single character, or a key's name. F12 is the page's
+// own key, which the editor never takes.
+async function keys(...names) {
+  for (const name of names) {
+    const before = await taken();
+    if (name.length === 1) await page.keyboard.type(name);
+    else await page.keyboard.press(name === 'Space' ? ' ' : name);
+    if (name === 'F12') await pause(kSettle);
+    else await untilTaken(before);
+  }
+}
+
+async function typeText(text) {
+  for (const c of text) await keys(c);
+}
+
+async function waitForDownload(name) {
+  const file = path.join(downloads, name);
+  for (let tries = 0; tries < 100; ++tries) {
+    if (fs.existsSync(file) && !fs.existsSync(file + '.crdownload')) return fs.readFileSync(file);
+    await pause(50);
+  }
+  throw new Error(`no download ${name}`);
+}
+
+async function driveWrites() {
+  return page.evaluate(() => Module.spritewerkPage.keptDrive);
+}
+
+// Whether the canvas shows one of the pictures; it is captured a few times, as the screen moves
+// on between captures (the title's border runs, the cursor blinks).
+async function showsOneOf(pictures) {
+  for (let tries = 0; tries < 5; ++tries) {
+    const shown = await canvasPicture();
+    if (pictures.some((picture) => picture.equals(shown))) return true;
+    await pause(37);
+  }
+  return false;
+}
+
+test('the page loads to the title and then the main screen, as the headless driver shows them',
+  async () => {
+    // The border of the title runs through 11 pictures a quarter of a second each; the main
+    // screen's cursor blinks. Snaps every 0.05 s catch every picture either shows.
+    const every = (count, seconds) => Array.from({length: count}, (_, i) =>
+      `snap s${String(i).padStart(2, '0')}.png\nwait ${seconds}\n`).join('');
+    const title = runHeadless(every(60, 0.05));
+    const main = runHeadless('key Space\n' + every(40, 0.02));
+    const titles = fs.readdirSync(title).filter((n) => n.endsWith('.png')).map((n) => snapOf(title, n));
+    const mains = fs.readdirSync(main).filter((n) => n.endsWith('.png')).map((n) => snapOf(main, n));
+
+    await page.goto(server.address);
+    await loadPage();
+    await pause(300);
+    assert.ok(await showsOneOf(titles), 'the canvas shows the title as the headless driver does');
+    await keys('Space');
+    await pause(500);
+    assert.ok(await showsOneOf(mains), 'the canvas shows the main screen as the headless driver does');
+  });
+
+test('keys and clicks draw in the active frame', async () => {
+  // Dot mode: a click sets a cell in the current colour; > steps the colour; a right click moves
+  // the cursor; a drag paints every cell it passes.
+  const inputs = [['click', 4, 12], ['key', '>'], ['click', 10, 12], ['key', '>'], ['key', '>'],
+    ['click', 40, 60], ['click', 100, 100, 'right'], ['key', '<'], ['click', 160, 30]];
+  const script = 'key Space\n' + inputs.map((input) => input[0] === 'key' ? `key ${input[1]}` :
+    `click ${input[1]} ${input[2]} ${input[3] || 'left'}`).join('\n') + '\nsnap drawn.png\n';
+  const expected = region(snapOf(runHeadless(script), 'drawn.png'), kView);
+  const before = region(await canvasPicture(), kView);
+  for (const input of inputs) {
+    if (input[0] === 'key') await keys(input[1]);
+    else await click(input[1], input[2], input[3]);
+  }
+  await pause(300);
+  const drawn = region(await canvasPicture(), kView);
+  assert.ok(!drawn.equals(before), 'the frame changed');
+  assert.ok(drawn.equals(expected), 'the frame is drawn as the headless driver draws it');
+  // Ctrl+Z takes the four steps back one by one.
+  await page.keyboard.down('Control');
+  for (let step = 0; step < 4; ++step) await keys('z');
+  await page.keyboard.up('Control');
+  await pause(300);
+  assert.ok(region(await canvasPicture(), kView).equals(before), 'Ctrl+Z undid the drawing');
+  // With nothing left to undo the editor beeps, through the page's audio.
+  const beeps = await page.evaluate(() => Module.spritewerkPage.beeps);
+  await page.keyboard.down('Control');
+  await keys('z');
+  await page.keyboard.up('Control');
+  await pause(300);
+  assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.beeps), beeps + 1);
+});
+
+async function loadFirstFile() {
+  await keys('D', '5', 'Y', 'Y', 'Y');
+  await pause(300);
+  await keys('Enter', 'Y');
+  await pause(400);
+}
+
+test('a file opened from the computer lands on drive C and loads', async () => {
+  const file = path.join(temporaryFolder('computer'), 'sixteen.sw');
+  fs.writeFileSync(file, kSixteen);
+  const written = await driveWrites();
+  const input = await page.$('#files');
+  await input.uploadFile(file);
+  await page.waitForFunction((count) => Module.spritewerkPage.keptDrive > count, {}, written);
+  assert.deepStrictEqual(await page.evaluate(() => Module.spritewerkPage.driveFiles()),
+    ['SIXTEEN.SW']);
+
+  const loaded = runHeadless('key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    'snap loaded.png\n', {'SIXTEEN.SW': kSixteen});
+  await loadFirstFile();
+  assert.ok(region(await canvasPicture(), kView).equals(region(snapOf(loaded, 'loaded.png'), kView)),
+    'the frame loaded is the one the headless driver loads from the same file');
+});
+
+// Colour 8 is chosen on the palette first, whatever the tests before left current.
+const kDrawing = [[510, 165], [4, 12], [459, 165], [10, 12], [635, 170], [286, 198]];
+const kSave = ['D', '1', 'N', 'c', ':', 'Enter', 'Y', 'f', 'r', 'a', 'm', 'e', '.', 's', 'w',
+  'Enter', 'Y'];
+
+test('a frame saved through the Disk menu is kept, downloads as saved, and loads back after a ' +
+  'reload', async () => {
+  const script = 'key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    kDrawing.map(([x, y]) => `click ${x} ${y}`).join('\n') + '\n' +
+    kSave.map((k) => `key ${k}`).join('\n') + '\nsnap saved.png\n';
+  const headless = runHeadless(script, {'SIXTEEN.SW': kSixteen});
+  const savedBytes = fs.readFileSync(path.join(headless, 'FRAME.SW'));
+  const savedView = region(snapOf(headless, 'saved.png'), kView);
+
+  for (const [x, y] of kDrawing) await click(x, y);
+  const written = await driveWrites();
+  await keys(...kSave);
+  await page.waitForFunction((count) => Module.spritewerkPage.keptDrive > count, {}, written);
+  await pause(300);
+  assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame drawn');
+  const kept = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/c/FRAME.SW'))));
+  assert.ok(kept.equals(savedBytes), 'drive C holds the bytes the headless driver saves');
+
+  await page.select('#download-what', 'FRAME.SW');
+  await page.click('#download');
+  assert.ok((await waitForDownload('FRAME.SW')).equals(savedBytes), 'the download is the file');
+  // Converted, it is what the converter gives on the command line.
+  const drive = {'FRAME.SW': savedBytes, 'SIXTEEN.SW': kSixteen};
+  for (const [how, args, made] of [['png', ['png', 'FRAME.SW', 'FRAME.PNG'], 'FRAME.PNG'],
+    ['gif', ['gif', 'FRAME.SW', 'FRAME.GIF'], 'FRAME.GIF'],
+    ['basic gwbasic', ['basic', 'FRAME.SW', 'FRAME.BAS', '--dialect', 'gwbasic'], 'FRAME.BAS']]) {
+    const expected = fs.readFileSync(path.join(runConverter(args, drive), made));
+    await page.select('#download-as', how);
+    await page.click('#download');
+    assert.ok((await waitForDownload(made)).equals(expected), `the download as ${how}`);
+  }
+  // A sheet is two files, the picture and its index, which come as one archive.
+  const sheet = runConverter(['sheet', 'FRAME.SW', 'FRAME.PNG'], drive);
+  await page.select('#download-as', 'sheet');
+  await page.click('#download');
+  assert.deepStrictEqual(unzip(await waitForDownload('FRAME-SHEET.ZIP')), {
+    'FRAME.PNG': fs.readFileSync(path.join(sheet, 'FRAME.PNG')),
+    'FRAME.json': fs.readFileSync(path.join(sheet, 'FRAME.json')),
+  });
+  await page.select('#download-as', '');
+
+  await page.reload();
+  await loadPage();
+  await pause(300);
+  await keys('Space');
+  await pause(300);
+  assert.deepStrictEqual(await page.evaluate(() => Module.spritewerkPage.driveFiles()),
+    ['FRAME.SW', 'SIXTEEN.SW']);
+  const reloaded = runHeadless('key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
+    'snap reloaded.png\n', {'FRAME.SW': savedBytes, 'SIXTEEN.SW': kSixteen});
+  const reloadedView = region(snapOf(reloaded, 'reloaded.png'), kView);
+  assert.ok(reloadedView.equals(savedView), 'the first file of the list is the frame saved');
+  await loadFirstFile();
+  assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
+});
+
+test('F12 downloads the screen as a PNG', async () => {
+  // The save calculations stay on the screen, unmoving, until a key.
+  await keys('D', '4');
+  await pause(400);
+  const shown = await canvasPicture();
+  await keys('F12');
+  const shot = readPng(await waitForDownload('SWSHOT01.PNG'));
+  assert.strictEqual(shot.width, kWidth);
+  assert.strictEqual(shot.height, kHeight);
+  assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
+  await keys('Space');
+});
+
+test('a save the browser does not keep fails as a save into a missing folder does', async () => {
+  const box = {x: 200, y: 96, width: 256, height: 104};
+  const failed = runHeadless('key Space\nkey D\nkey 1\nkey N\ntype c:\\missing\nkey Enter\nkey Y\n' +
+    'type kept.sw\nkey Enter\nkey Y\nsnap failed.png\n');
+  await page.evaluate(() => { Module.spritewerkPage.keepDrive = () => Promise.resolve(false); });
+  await keys('D', '1', 'N', 'c', ':', 'Enter', 'Y');
+  await typeText('kept.sw');
+  await keys('Enter', 'Y');
+  await pause(400);
+  assert.ok(region(await canvasPicture(), box).equals(region(snapOf(failed, 'failed.png'), box)),
+    'the editor shows its save failure');
+  await keys('Space');
+});
+
+test('a second page of the editor in the same browser waits while the first holds drive C',
+  async () => {
+    const second = await browser.newPage();
+    try {
+      await second.goto(server.address);
+      await second.waitForFunction(() => window.Module && Module.spritewerkPage &&
+        Module.spritewerkPage.busy, {timeout: 10000});
+      await pause(500);
+      assert.strictEqual(await second.evaluate(() => Module.spritewerkPage.firstPictureAt), null);
+      assert.match(await second.$eval('#status', (status) => status.textContent),
+        /open in another tab/);
+    } finally {
+      await second.close();
+    }
+  });
+
+test('Q and Y end the editor, and the page shows its last screen and says so', async () => {
+  const ended = runHeadless('key Space\nkey Q\nkey Y\nsnap ended.png\n');
+  await keys('Q', 'Y');
+  await page.waitForFunction(() => Module.spritewerkPage.endedWith !== null, {timeout: 5000});
+  assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.endedWith), 0);
+  assert.ok((await canvasPicture()).equals(snapOf(ended, 'ended.png')), 'the last screen');
+  assert.match(await page.$eval('#status', (status) => status.textContent), /has ended/);
+});
+
+// The names IndexedDB holds drive C's files under.
+async function keptNames() {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opened = indexedDB.open('/c');
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const keys = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => { opened.result.close(); resolve(keys.result.sort()); };
+    };
+  }));
+}
+
+test('a save that the closing of a tab stopped half way is settled at the start, and kept so',
+  async () => {
+    // What a save stopped before its new file took the name leaves beside the old file.
+    const stopped = '.FRAME.SW.0123abcd.tmp';
+    await page.evaluate((name) => new Promise((resolve, reject) => {
+      FS.writeFile('/c/' + name, new Uint8Array([0xfd, 0, 0]));
+      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }), stopped);
+    assert.ok((await keptNames()).includes('/c/' + stopped), 'the browser holds the stopped save');
+    await page.reload();
+    await loadPage();
+    assert.strictEqual(await page.evaluate((name) => FS.analyzePath('/c/' + name).exists, stopped),
+      false, 'the editor starts on a settled drive C');
+    const kept = await keptNames();
+    assert.ok(!kept.includes('/c/' + stopped), 'the browser holds the settled drive C');
+    assert.ok(kept.includes('/c/FRAME.SW'), 'the old file stays');
+  });
