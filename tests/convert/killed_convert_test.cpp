@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -8,6 +6,7 @@
 #include "disk/DosDisk.h"
 #include "formats/EgaColors.h"
 #include "tests/convert/ConvertRig.h"
+#include "tests/support/StoppedChild.h"
 
 namespace sw {
 namespace {
@@ -24,38 +23,19 @@ enum class StopAt { Staged, Placed };
 std::vector<std::string> KillConvert(const ConvertFolder& folder,
                                      const std::vector<std::string>& args, StopAt stop,
                                      std::size_t placed = 0) {
-  int stopped[2];
-  EXPECT_EQ(pipe(stopped), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(stopped[0]);
-    const auto halt = [&] {
-      const char ready = 'x';
-      if (write(stopped[1], &ready, 1) != 1) _exit(3);
-      for (;;)
-        pause();
-    };
-    HostWriteSeams seams;
-    if (stop == StopAt::Staged) seams.staged = halt;
-    seams.placed = [&](std::size_t k) {
-      if (stop == StopAt::Placed && k == placed) halt();
-    };
-    if (chdir(folder.Path().c_str()) != 0) _exit(3);
-    std::ostringstream out;
-    std::ostringstream err;
-    RunConvert(args, "9.8.7", out, err, seams);
-    _exit(2);  // the run was meant to be stopped before it ended
-  }
-  close(stopped[1]);
-  char ready = 0;
-  EXPECT_EQ(read(stopped[0], &ready, 1), 1);
-  close(stopped[0]);
-  const std::vector<std::string> during = folder.Names();
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  return during;
+  return test::StopChildAtSeam(
+      [&](const std::function<void()>& halt) {
+        HostWriteSeams seams;
+        if (stop == StopAt::Staged) seams.staged = halt;
+        seams.placed = [&](std::size_t k) {
+          if (stop == StopAt::Placed && k == placed) halt();
+        };
+        if (chdir(folder.Path().c_str()) != 0) _exit(3);
+        std::ostringstream out;
+        std::ostringstream err;
+        RunConvert(args, "9.8.7", out, err, seams);
+      },
+      [&] { return folder.Names(); });
 }
 
 std::size_t Hidden(const std::vector<std::string>& names) {
@@ -132,7 +112,9 @@ TEST(KilledConvert, StoppedBeforeItsNamesTheNextRunLeavesTheOldFiles) {
     if (force) expected.insert(expected.begin(), Numbered(1));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.Names(), expected);
-    if (force) EXPECT_EQ(folder.Read(Numbered(1)), (Bytes{'o', 'l', 'd'}));
+    if (force) {
+      EXPECT_EQ(folder.Read(Numbered(1)), (Bytes{'o', 'l', 'd'}));
+    }
   }
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "disk/DosDisk.h"
+#include "tests/support/StoppedChild.h"
 #include "tests/support/TestSupport.h"
 
 namespace sw {
@@ -72,39 +70,20 @@ enum class StopAt { Staged, FirstName, SecondName };
 // killed with SIGKILL there. Gives the folder's entries as they were while it was stopped.
 std::vector<std::string> KillSetSave(const fs::path& drive, const std::string& folder,
                                      const SetPair& set, StopAt stop) {
-  int stopped[2];
-  EXPECT_EQ(pipe(stopped), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(stopped[0]);
-    const auto halt = [&] {
-      const char ready = 'x';
-      if (write(stopped[1], &ready, 1) != 1) _exit(3);
-      for (;;)
-        pause();
-    };
-    DosDisk disk({{'C', drive}}, 'C', fs::path());
-    DosDisk::WriteSeams seams;
-    if (stop == StopAt::Staged) seams.several.staged = halt;
-    seams.several.placed = [&](std::size_t placed) {
-      if (placed == (stop == StopAt::FirstName ? 1u : 2u)) halt();
-    };
-    disk.SetWriteSeams(seams);
-    SavePair(disk, folder, set);
-    _exit(2);  // the save was meant to be stopped before it ended
-  }
-  close(stopped[1]);
-  char ready = 0;
-  EXPECT_EQ(read(stopped[0], &ready, 1), 1);
-  close(stopped[0]);
   const fs::path host =
       drive / fs::path(folder.empty() ? "." : folder.substr(0, folder.size() - 1));
-  const std::vector<std::string> during = Entries(host);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  return during;
+  return test::StopChildAtSeam(
+      [&](const std::function<void()>& halt) {
+        DosDisk disk({{'C', drive}}, 'C', fs::path());
+        DosDisk::WriteSeams seams;
+        if (stop == StopAt::Staged) seams.several.staged = halt;
+        seams.several.placed = [&](std::size_t placed) {
+          if (placed == (stop == StopAt::FirstName ? 1u : 2u)) halt();
+        };
+        disk.SetWriteSeams(seams);
+        SavePair(disk, folder, set);
+      },
+      [&] { return Entries(host); });
 }
 
 class KilledSetSaveTest : public testing::Test {

@@ -1,5 +1,6 @@
 # Shared by the window's smoke tests: starts a private Xvfb and gives helpers to drive it.
-# Sourced; the caller sets WORK. A missing Xvfb or xdotool skips the test (exit 77).
+# Sourced; the caller sets WORK, and EDITOR and COMPARE for the helpers that use them. A missing
+# Xvfb or xdotool skips the test (exit 77).
 
 for tool in Xvfb xdotool xwd convert; do
   if ! command -v "$tool" >/dev/null; then
@@ -76,4 +77,52 @@ find_window() {
 screenshot() {
   xwd -silent -id "$WINDOW_ID" -out "$WORK/$1.xwd" || fail "xwd could not read the window"
   convert "$WORK/$1.xwd" "$WORK/$1.ppm" || fail "convert could not read $1.xwd"
+}
+
+# headless_screens SCRIPT NAME...: runs the editor (EDITOR) headless on SCRIPT in WORK/headless and
+# turns each snap NAME.png the script takes into WORK/NAME.ppm, what the window is compared with.
+headless_screens() {
+  local script=$1 name
+  shift
+  (cd "$WORK/headless" && "$EDITOR" --headless --script "$script") || fail "the headless run failed"
+  for name in "$@"; do
+    convert "$WORK/headless/$name.png" "$WORK/$name.ppm" || fail "convert could not read $name.png"
+  done
+}
+
+# start_editor [ARGUMENT...]: a fresh server, and on it the editor started in WORK/window without
+# sound; APP_PID and WINDOW_ID are set once its window is there.
+start_editor() {
+  start_xvfb
+  (cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" "$@") 2>"$WORK/editor.err" &
+  APP_PID=$!
+  find_window
+}
+
+expect_running() {
+  kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+}
+
+# shows NAME EXPECTED [COMPARE OPTION...]: a screenshot NAME of the window equals WORK/EXPECTED.ppm
+# within a few tries, since on a slow machine the editor may take a moment longer to draw. The
+# comparison's complaint is left in WORK/compare.err.
+shows() {
+  local name=$1 expected=$2 attempt
+  shift 2
+  for attempt in $(seq 5); do
+    screenshot "$name"
+    "$COMPARE" "$WORK/$name.ppm" "$WORK/$expected.ppm" "$@" 2>"$WORK/compare.err" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# end_with_yes: Y answers the exit question, and the editor must end with status 0.
+end_with_yes() {
+  xdotool key y
+  wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Y did not end the editor"
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
 }

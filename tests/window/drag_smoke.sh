@@ -12,14 +12,9 @@ source "$(dirname "$0")/XvfbSession.sh"
 
 printf '%s\n' 'key Space' 'expect-text 3 39 "Dot Mode:"' 'drag 16 36 40 36' \
   'expect-pixel 305 163 8' 'expect-pixel 309 163 8' 'key q' 'snap drag.png' >"$WORK/drag.sws"
-(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/drag.sws") ||
-  fail "the headless run failed"
-convert "$WORK/headless/drag.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
+headless_screens "$WORK/drag.sws" drag
 
-start_xvfb
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" --scale 1) 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor --scale 1
 sleep 2
 xdotool key space
 sleep 1.5
@@ -34,22 +29,8 @@ xdotool mouseup 1
 sleep 0.5
 xdotool key q
 sleep 1
-kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+expect_running
 # Window (40, 50) is screen (40, 36).
-matched=""
-for attempt in $(seq 5); do
-  screenshot window
-  if "$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 40 36 2>"$WORK/compare.err"; then
-    matched=yes
-    break
-  fi
-  sleep 0.5
-done
-[[ -n "$matched" ]] || fail "the window differs from the headless drag: $(cat "$WORK/compare.err")"
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+shows window drag --pointer 40 36 || fail "the window differs from the headless drag: $(cat "$WORK/compare.err")"
+end_with_yes
 echo "drag smoke test passed"

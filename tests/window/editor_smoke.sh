@@ -13,14 +13,9 @@ rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
 printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/quit.sws") ||
-  fail "the headless run failed"
-convert "$WORK/headless/exit.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
+headless_screens "$WORK/quit.sws" exit
 
-start_xvfb
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR") 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor
 # Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
 xdotool mousemove --window "$WINDOW_ID" 400 400
 # The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
@@ -29,33 +24,16 @@ xdotool key space
 sleep 1
 xdotool key q
 sleep 1.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
-# On a slow machine the question may take a moment longer to appear, so a few screenshots are
-# allowed; the one that shows it must match exactly.
-matched=""
-for attempt in $(seq 5); do
-  screenshot window
-  if "$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 2>"$WORK/compare.err"
-  then
-    matched=yes
-    break
-  fi
-  sleep 0.5
-done
-[[ -n "$matched" ]] || fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
+expect_running
+shows window exit --pointer 400 291 ||
+  fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
 
 xdotool key n
 sleep 0.5
 "$SEND_CLOSE" "$WINDOW_ID" || fail "could not ask the window to close"
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "closing the window ended the editor without asking"
-screenshot window
-"$COMPARE" "$WORK/window.ppm" "$WORK/headless.ppm" --pointer 400 291 2>"$WORK/compare.err" ||
+shows closing exit --pointer 400 291 ||
   fail "closing the window did not show the exit question: $(cat "$WORK/compare.err")"
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+end_with_yes
 echo "editor window smoke test passed"

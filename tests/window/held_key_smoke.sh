@@ -9,12 +9,9 @@ WORK=$2
 rm -rf "$WORK" && mkdir -p "$WORK/window"
 source "$(dirname "$0")/XvfbSession.sh"
 
-start_xvfb
 # The server repeats a held key by itself (25 times a second after 660 ms, by default), which is
 # faster than the editor's passes.
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" --scale 1) 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor --scale 1
 sleep 2
 xdotool key space
 sleep 1.5
@@ -47,16 +44,11 @@ sleep 0.25
 status_box released
 sleep 1.5
 status_box later
-kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+expect_running
 same start released && fail "holding Right did not move the cursor"
 same one released && fail "holding Right for a second moved the cursor by one cell only"
 same released later || fail "the cursor went on moving after Right was let go"
 xdotool key q
 sleep 0.5
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Yes did not end the editor"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+end_with_yes
 echo "held key smoke test passed"

@@ -13,14 +13,9 @@ rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
 printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/quit.sws") ||
-  fail "the headless run failed"
-convert "$WORK/headless/exit.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
+headless_screens "$WORK/quit.sws" exit
 
-start_xvfb
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" --scale 1) 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor --scale 1
 # Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
 xdotool mousemove --window "$WINDOW_ID" 400 400
 sleep 3
@@ -28,30 +23,19 @@ xdotool key space
 sleep 1
 xdotool key q
 sleep 1.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+expect_running
 
-# shows NAME [compare options]: the window matches the headless screen so, within a few tries.
-shows() {
-  local name=$1 attempt
-  shift
-  for attempt in $(seq 5); do
-    screenshot "$name"
-    "$COMPARE" "$WORK/$name.ppm" "$WORK/headless.ppm" "$@" 2>"$WORK/compare.err" && return 0
-    sleep 0.5
-  done
-  return 1
-}
 # screen_dump N: Shift+F12 writes SWSHOTnn.PNG, the screen itself.
 screen_dump() {
   xdotool key shift+F12
   wait_for 5 test -s "$WORK/window/SWSHOT0$1.PNG" || fail "Shift+F12 wrote no SWSHOT0$1.PNG"
 }
 
-shows before --pointer 400 291 || fail "the question differs: $(cat "$WORK/compare.err")"
+shows before exit --pointer 400 291 || fail "the question differs: $(cat "$WORK/compare.err")"
 screen_dump 1
 
 xdotool key F1
-shows help --help --pointer 400 291 ||
+shows help exit --help --pointer 400 291 ||
   fail "F1 did not show the help box: $(cat "$WORK/compare.err")"
 screen_dump 2
 cmp -s "$WORK/window/SWSHOT01.PNG" "$WORK/window/SWSHOT02.PNG" ||
@@ -60,31 +44,26 @@ cmp -s "$WORK/window/SWSHOT01.PNG" "$WORK/window/SWSHOT02.PNG" ||
 xdotool key n
 xdotool click 5
 sleep 0.5
-shows still --help --pointer 400 291 || fail "the help box did not stay: $(cat "$WORK/compare.err")"
+shows still exit --help --pointer 400 291 || fail "the help box did not stay: $(cat "$WORK/compare.err")"
 
 xdotool key Escape
-shows closed --pointer 400 291 || fail "Esc did not close the help: $(cat "$WORK/compare.err")"
+shows closed exit --pointer 400 291 || fail "Esc did not close the help: $(cat "$WORK/compare.err")"
 
 # "[N]o" of the question is at screen (300, 148), window (300, 203): the click closes the help only.
 xdotool key F1
-shows help2 --help --pointer 400 291 || fail "F1 did not show the help box again"
+shows help2 exit --help --pointer 400 291 || fail "F1 did not show the help box again"
 xdotool mousemove --window "$WINDOW_ID" 300 203 click 1
 sleep 0.5
-shows clicked --pointer 300 148 ||
+shows clicked exit --pointer 300 148 ||
   fail "a click did not close the help, or reached the editor: $(cat "$WORK/compare.err")"
 
 xdotool key F1
-shows help3 --help --pointer 300 148 || fail "F1 did not show the help box a third time"
+shows help3 exit --help --pointer 300 148 || fail "F1 did not show the help box a third time"
 xdotool key F1
-shows toggled --pointer 300 148 || fail "F1 did not close the help: $(cat "$WORK/compare.err")"
+shows toggled exit --pointer 300 148 || fail "F1 did not close the help: $(cat "$WORK/compare.err")"
 screen_dump 3
 cmp -s "$WORK/window/SWSHOT01.PNG" "$WORK/window/SWSHOT03.PNG" ||
   fail "the screen after the help differs from the screen before it"
 
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Y did not end the editor after the help"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+end_with_yes
 echo "help smoke test passed"

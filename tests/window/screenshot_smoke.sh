@@ -15,20 +15,15 @@ rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
 printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/quit.sws") ||
-  fail "the headless run failed"
-convert "$WORK/headless/exit.png" "$WORK/headless.ppm" || fail "convert could not read the snap"
+headless_screens "$WORK/quit.sws" exit
 
-start_xvfb
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" --scale 1) 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor --scale 1
 sleep 3
 xdotool key space
 sleep 1
 xdotool key q
 sleep 1.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended: $(cat "$WORK/editor.err")"
+expect_running
 
 title_is() { [[ $(xdotool getwindowname "$WINDOW_ID") == "$1" ]]; }
 expect_title() {
@@ -37,7 +32,7 @@ expect_title() {
 # shown NAME: the F12 picture NAME.PNG is the screen as the window shows it at its size.
 shown() {
   convert "$WORK/window/$1.PNG" "$WORK/$1.ppm" || fail "convert could not read $1.PNG"
-  "$COMPARE" "$WORK/$1.ppm" "$WORK/headless.ppm" 2>"$WORK/compare.err" ||
+  "$COMPARE" "$WORK/$1.ppm" "$WORK/exit.ppm" 2>"$WORK/compare.err" ||
     fail "$1.PNG is not the screen as the window shows it: $(cat "$WORK/compare.err")"
 }
 
@@ -71,10 +66,5 @@ for n in $(seq 4 99); do printf 'taken' >"$WORK/window/$(printf 'SWSHOT%02d.PNG'
 xdotool key F12
 expect_title "Spritewerk: no screenshot: $WORK/window: SWSHOT01.PNG to SWSHOT99.PNG are all taken"
 
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Y did not end the editor after F12"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+end_with_yes
 echo "screenshot smoke test passed"

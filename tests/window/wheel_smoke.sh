@@ -15,38 +15,21 @@ source "$(dirname "$0")/XvfbSession.sh"
 printf '%s\n' 'key Space' 'expect-text 3 39 "Dot Mode:"' 'key >' 'expect-pixel 525 150 15' 'expect-pixel 508 150 0' \
   'key q' 'snap next.png' 'key n' 'key <' 'key <' 'expect-pixel 491 150 15' 'key q' \
   'snap back.png' >"$WORK/wheel.sws"
-(cd "$WORK/headless" && "$EDITOR" --headless --script "$WORK/wheel.sws") ||
-  fail "the headless run failed"
-convert "$WORK/headless/next.png" "$WORK/next.ppm" || fail "convert could not read next.png"
-convert "$WORK/headless/back.png" "$WORK/back.ppm" || fail "convert could not read back.png"
+headless_screens "$WORK/wheel.sws" next back
 
-start_xvfb
-(cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" --scale 1) 2>"$WORK/editor.err" &
-APP_PID=$!
-find_window
+start_editor --scale 1
 # Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
 xdotool mousemove --window "$WINDOW_ID" 400 400
 sleep 3
 xdotool key space
 sleep 1.5
 
-# shows NAME EXPECTED: the window matches the headless screen EXPECTED within a few tries.
-shows() {
-  local attempt
-  for attempt in $(seq 5); do
-    screenshot "$1"
-    "$COMPARE" "$WORK/$1.ppm" "$WORK/$2.ppm" --pointer 400 291 2>"$WORK/compare.err" && return 0
-    sleep 0.5
-  done
-  return 1
-}
-
 # X reports the wheel as buttons 4 (away from the user) and 5 (toward).
 xdotool click 5
 sleep 0.5
 xdotool key q
 sleep 1
-shows window-next next || fail "a notch toward did not step to colour 9: $(cat "$WORK/compare.err")"
+shows window-next next --pointer 400 291 || fail "a notch toward did not step to colour 9: $(cat "$WORK/compare.err")"
 xdotool key n
 sleep 0.5
 xdotool click 4
@@ -55,12 +38,7 @@ xdotool click 4
 sleep 0.5
 xdotool key q
 sleep 1
-shows window-back back || fail "two notches away did not step to colour 7: $(cat "$WORK/compare.err")"
+shows window-back back --pointer 400 291 || fail "two notches away did not step to colour 7: $(cat "$WORK/compare.err")"
 
-xdotool key y
-wait_for 5 bash -c "! kill -0 $APP_PID" || fail "Y did not end the editor"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$WORK/editor.err")"
+end_with_yes
 echo "wheel smoke test passed"
