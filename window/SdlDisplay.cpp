@@ -180,29 +180,34 @@ void SdlDisplay::Draw(SDL_Surface* target, const ScreenRect& area, const Pointer
   }
 }
 
-void SdlDisplay::ToOutput(int windowX, int windowY, int& outputX, int& outputY) const {
+PictureRect SdlDisplay::ToOutput(int windowX, int windowY, int& outputX, int& outputY) const {
   // The framebuffer may have more pixels than the window has coordinates (high-density screens).
+  // Both sizes are read now rather than taken from the last frame shown: the mouse moves before
+  // the first frame and between a resize and the next one, and is placed by the size it moved in.
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSizeInPixels(window_, &outputWidth, &outputHeight);
   outputX = windowWidth > 0
-                ? static_cast<int>(static_cast<long long>(windowX) * outputWidth_ / windowWidth)
+                ? static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth)
                 : windowX;
   outputY = windowHeight > 0
-                ? static_cast<int>(static_cast<long long>(windowY) * outputHeight_ / windowHeight)
+                ? static_cast<int>(static_cast<long long>(windowY) * outputHeight / windowHeight)
                 : windowY;
+  return FitPicture(outputWidth, outputHeight);
 }
 
 ScreenPoint SdlDisplay::ScreenPixelAt(int windowX, int windowY) const {
   int x = 0, y = 0;
-  ToOutput(windowX, windowY, x, y);
-  return ToScreenPixel(picture_, x, y);
+  const PictureRect picture = ToOutput(windowX, windowY, x, y);
+  return ToScreenPixel(picture, x, y);
 }
 
 bool SdlDisplay::OverPicture(int windowX, int windowY) const {
   int x = 0, y = 0;
-  ToOutput(windowX, windowY, x, y);
-  return x >= picture_.x && x < picture_.x + picture_.width && y >= picture_.y &&
-         y < picture_.y + picture_.height;
+  const PictureRect picture = ToOutput(windowX, windowY, x, y);
+  return x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
+         y < picture.y + picture.height;
 }
 
 }  // namespace sw

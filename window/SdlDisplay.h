@@ -54,7 +54,8 @@ class SdlDisplay {
  private:
   void Relayout(SDL_Surface* surface);
   void Draw(SDL_Surface* target, const ScreenRect& area, const PointerView& pointer);
-  void ToOutput(int windowX, int windowY, int& outputX, int& outputY) const;
+  // Places a window coordinate in the framebuffer and gives the picture's place there.
+  PictureRect ToOutput(int windowX, int windowY, int& outputX, int& outputY) const;
 
   SDL_Window* window_;
   Screen& screen_;

@@ -90,13 +90,17 @@ headless_screens() {
   done
 }
 
-# start_editor [ARGUMENT...]: a fresh server, and on it the editor started in WORK/window without
-# sound; APP_PID and WINDOW_ID are set once its window is there.
-start_editor() {
-  start_xvfb
+# open_editor [ARGUMENT...]: the editor started in WORK/window without sound; APP_PID and
+# WINDOW_ID are set once its window is there. start_editor does the same on a fresh server.
+open_editor() {
   (cd "$WORK/window" && SDL_AUDIODRIVER=dummy exec "$EDITOR" "$@") 2>"$WORK/editor.err" &
   APP_PID=$!
   find_window
+}
+
+start_editor() {
+  start_xvfb
+  open_editor "$@"
 }
 
 expect_running() {

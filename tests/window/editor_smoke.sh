@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor itself in the real window under Xvfb: after a key has ended the title and "q" has
 # opened the exit question (a moment when nothing blinks), the window must show exactly the screen
-# that the headless driver snaps after the same keys, with the pointer drawn where the mouse is.
+# that the headless driver snaps after the same keys, with the pointer drawn where the mouse is,
+# resting there since before the window opened.
 # Then closing the window must ask that same question rather than end the program, and Yes must
 # end it with status 0. Arguments: the editor, the compare tool, a work folder, the close tool.
 set -uo pipefail
@@ -15,9 +16,15 @@ source "$(dirname "$0")/XvfbSession.sh"
 printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
 headless_screens "$WORK/quit.sws" exit
 
-start_editor
-# Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
-xdotool mousemove --window "$WINDOW_ID" 400 400
+start_xvfb
+# The mouse rests where window pixel (400, 400) will be, which stands for screen pixel (400, 291)
+# in the storage area: the window opens in the middle of the 1024 x 768 server, at (192, 144).
+# It never moves, so the pointer must be drawn there from the first motion the opening window
+# reports, before any picture was shown.
+xdotool mousemove 592 544
+open_editor
+[[ $(xdotool getwindowgeometry "$WINDOW_ID") == *"Position: 192,144"* ]] ||
+  fail "the window did not open where the test expects it: $(xdotool getwindowgeometry "$WINDOW_ID")"
 # The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
 sleep 3
 xdotool key space
