@@ -11,7 +11,7 @@
 #include "core/WorkStep.h"
 #include "formats/IntArray.h"
 #include "screen/Screen.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 

@@ -9,7 +9,7 @@
 #include "formats/FrameImage.h"
 #include "formats/IntArray.h"
 #include "screen/DrawnAreas.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 
