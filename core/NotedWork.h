@@ -34,6 +34,13 @@ struct WorkInView {
 // not started up) counts as an empty page.
 WorkSnapshot TakeWorkSnapshot(const WorkInView& work);
 
+// The settings of the work, as a step keeps them on both of its sides.
+WorkSettings SettingsOf(const WorkSnapshot& snapshot);
+// The step from `before` to `after`, or none when the work is the same on both sides. The page in
+// view alone is no change: turning pages changes nothing the user made. Noting the work again
+// gives the same step while reading only what changed since.
+std::optional<WorkStep> MakeWorkStep(const WorkSnapshot& before, const WorkSnapshot& after);
+
 // The work as it was last noted, kept so that noting it again costs what changed since rather than
 // the whole work. Between two notings the screen records what was drawn and every page array its
 // revision, so only the parts of the view and the storage area that were drawn, and the page

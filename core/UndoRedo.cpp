@@ -10,7 +10,6 @@
 #include "core/MainScreen.h"
 #include "core/Palette.h"
 #include "core/ScreenRegions.h"
-#include "core/WorkStep.h"
 
 namespace sw {
 namespace {
@@ -105,6 +104,15 @@ void PutStepSide(Editor& editor, const WorkStep& step, StepSide side) {
 }
 
 }  // namespace
+
+void PatchArray(IntArray& array, const ArrayChange& change, StepSide side) {
+  const std::vector<int16_t>& values = side == StepSide::Before ? change.before : change.after;
+  std::size_t next = 0;
+  for (const ArrayChange::Run& run : change.runs) {
+    for (int k = 0; k < run.count; ++k)
+      array[run.first + k] = values[next++];
+  }
+}
 
 WorkInView WorkOf(Editor& editor) {
   return {

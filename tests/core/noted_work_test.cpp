@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FrameStore.h"
+#include "core/NotedWork.h"
 #include "core/Palette.h"
 #include "core/ScreenRegions.h"
 #include "core/UndoRedo.h"
