@@ -66,6 +66,17 @@ std::optional<ArrayChange> CompareArrays(int which, const IntArray& before, cons
   return builder.Finish();
 }
 
+// The step, or none when it changed nothing the user made: the page in view alone is no change.
+std::optional<WorkStep> StepIfChanged(WorkStep step) {
+  WorkSettings turned = step.before;
+  turned.currentPage = step.after.currentPage;
+  if (step.arrays.empty() && step.patternsBefore.empty() && turned == step.after) {
+    return std::nullopt;
+  }
+  step.arrays.shrink_to_fit();
+  return step;
+}
+
 // A picture's plane runs are compared in elements, each the 16 pixels of two plane bytes. That
 // needs every run to start on an element, so the regions the work lives in have an even number
 // of bytes in a run.
@@ -202,13 +213,7 @@ std::optional<WorkStep> MakeWorkStep(const WorkSnapshot& before, const WorkSnaps
     step.patternsBefore.assign(before.patterns.begin(), before.patterns.end());
     step.patternsAfter.assign(after.patterns.begin(), after.patterns.end());
   }
-  WorkSettings turned = step.before;
-  turned.currentPage = step.after.currentPage;
-  if (step.arrays.empty() && step.patternsBefore.empty() && turned == step.after) {
-    return std::nullopt;
-  }
-  step.arrays.shrink_to_fit();
-  return step;
+  return StepIfChanged(std::move(step));
 }
 
 void NotedWork::Take(const WorkInView& work) {
@@ -328,14 +333,7 @@ std::optional<WorkStep> NotedWork::Update(const WorkInView& work) {
   work_.programColorsInverted = work.programColorsInverted;
   step.after = SettingsOf(work_);
   Mark(work);
-
-  WorkSettings turned = step.before;
-  turned.currentPage = step.after.currentPage;
-  if (step.arrays.empty() && step.patternsBefore.empty() && turned == step.after) {
-    return std::nullopt;
-  }
-  step.arrays.shrink_to_fit();
-  return step;
+  return StepIfChanged(std::move(step));
 }
 
 }  // namespace sw
