@@ -125,12 +125,12 @@ WorkSnapshot TakeWorkSnapshot(Editor& editor) {
 }
 
 void BeginStep(Editor& editor) {
-  editor.ChangeHistory.Noted().Update(WorkOf(editor));
+  editor.WorkAsNoted.Update(WorkOf(editor));
 }
 
 void KeepChange(Editor& editor) {
   if (editor.QuitRequested) return;
-  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(WorkOf(editor))) {
+  if (std::optional<WorkStep> step = editor.WorkAsNoted.Update(WorkOf(editor))) {
     editor.ChangeHistory.Add(std::move(*step));
   }
 }
