@@ -134,6 +134,7 @@ void FullFrameSteps(benchmark::State& state) {
   sw::Editor& editor = bench.editor;
   for (auto _ : state) {
     editor.ChangeHistory = sw::UndoHistory{};
+    editor.WorkAsNoted.Forget();
     for (int n = 0; n < 256; ++n) {
       sw::RunAsStep(editor, [&] {
         for (int j = 0; j < 32; ++j) {

@@ -33,12 +33,6 @@ void DrawFrameLine(Editor& editor, int fromX, int fromY) {
 
 }  // namespace
 
-void PauseWithPointer(Editor& editor, double seconds) {
-  ShowPointer(editor);
-  Delay(editor, seconds);
-  HidePointer(editor);
-}
-
 bool InEditGrid(const Editor& editor, int x, int y) {
   return EditGridCells(editor.EditGridTop).Contains(x, y);
 }

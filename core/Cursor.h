@@ -38,8 +38,5 @@ void MoveCursorToPixel(Editor& editor, int x, int y);
 // and never take the cursor out of the frame: a step that would is not taken at all. Other scan
 // codes change nothing.
 void MoveCursorByKey(Editor& editor, int scanCode);
-// Shows the mouse pointer for a wait of `seconds`, then hides it again: the pointer is seen only
-// while the editor waits, never while it draws.
-void PauseWithPointer(Editor& editor, double seconds);
 
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/NotedWork.h"
 #include "core/UndoHistory.h"
 #include "formats/IntArray.h"
 #include "formats/PaletteFile.h"
@@ -73,8 +74,10 @@ struct Editor : ToolkitState {
   std::string FilePath;
   std::string FileMask;
 
-  // The commands' changes to the work, for undo and redo.
+  // The commands' changes to the work, for undo and redo, and the work as it was when it was last
+  // noted, at the start and the end of every command, which the next change is told against.
   UndoHistory ChangeHistory;
+  NotedWork WorkAsNoted;
 };
 
 }  // namespace sw

@@ -48,15 +48,6 @@ int SlotOf(int col, int row) {
   return kSlotColumns * (row - 1) + col;
 }
 
-void DrawSelectionBox(Editor& editor, int slot, int color) {
-  const ScreenBox box = SlotSelectionBox(slot);
-  Screen& screen = editor.screen;
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
-}
-
 }  // namespace
 
 // Slots run left to right, then top to bottom; each entry is the top-left corner of the slot's
@@ -118,9 +109,9 @@ std::optional<int> StepPickFrame(Editor& editor, PickFrameState& pick, const Mod
 int PickFrame(Editor& editor, int lockPage) {
   PickFrameState pick = StartPickFrame(lockPage);
   const auto blink = [&] {
-    DrawSelectionBox(editor, SelectedSlot(pick), 15);
+    editor.screen.DrawBox(SlotSelectionBox(SelectedSlot(pick)), kWhite);
     PauseWithPointer(editor, 0.08);
-    DrawSelectionBox(editor, SelectedSlot(pick), 0);
+    editor.screen.DrawBox(SlotSelectionBox(SelectedSlot(pick)), 0);
     PauseWithPointer(editor, 0.08);
   };
   return RunInputLoop(editor, LoopButtons::Left, blink,

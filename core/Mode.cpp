@@ -6,6 +6,7 @@
 #include "core/DragPaint.h"
 #include "core/MainScreen.h"
 #include "core/UndoRedo.h"
+#include "toolkit/InputLoop.h"
 #include "toolkit/Prompts.h"
 
 namespace sw {
@@ -64,8 +65,7 @@ void RunModeCommand(Editor& editor, const Mode& mode, const ModeCommand& command
 
 void DispatchModeKey(Editor& editor, const Mode& mode, std::string_view key) {
   if (key.empty()) return;
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scanCode = static_cast<unsigned char>(key[1]);
+  if (const int scanCode = ScanCodeOf(key); scanCode >= 0) {
     for (const ModeScanKey& entry : mode.scanKeys) {
       if (entry.scanCode == scanCode) {
         RunModeCommand(editor, mode, entry.command);

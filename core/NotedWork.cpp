@@ -10,6 +10,73 @@
 namespace sw {
 namespace {
 
+// Two runs this close are kept as one: the elements between them cost less than a second run.
+constexpr int kJoinGap = 2;
+
+// Builds the change of one array from the elements found to differ, told in ascending order, so
+// that a caller that knows where a change can lie looks only there. The runs come out as a
+// comparison of the whole arrays gives them: elements that did not differ and lie between two
+// that did are taken into the run when that is cheaper than a second run.
+class ArrayChangeBuilder {
+ public:
+  ArrayChangeBuilder(int which, const IntArray& before) : before_(before) { change_.array = which; }
+
+  // Element `index` held before_[index] and now holds `after`; read before_ before changing it.
+  void Differs(int index, int16_t after) {
+    assert(index > last_ && "differences come in ascending order");
+    if (last_ >= 0 && index <= last_ + kJoinGap + 1) {
+      for (int between = last_ + 1; between < index; ++between) {
+        change_.before.push_back(before_[between]);
+        change_.after.push_back(before_[between]);
+      }
+      change_.runs.back().count += index - last_;
+    } else {
+      change_.runs.push_back({index, 1});
+    }
+    change_.before.push_back(before_[index]);
+    change_.after.push_back(after);
+    last_ = index;
+  }
+
+  // The change, or none when no element differed.
+  std::optional<ArrayChange> Finish() {
+    if (change_.runs.empty()) return std::nullopt;
+    change_.runs.shrink_to_fit();
+    change_.before.shrink_to_fit();
+    change_.after.shrink_to_fit();
+    return std::move(change_);
+  }
+
+ private:
+  const IntArray& before_;
+  ArrayChange change_;
+  int last_ = -1;  // the last element of the open run; -1 while there is none
+};
+
+// The runs of the elements where `after` differs from `before` (arrays of one size), or none.
+std::optional<ArrayChange> CompareArrays(int which, const IntArray& before, const IntArray& after) {
+  const std::vector<int16_t>& from = before.Elements();
+  const std::vector<int16_t>& to = after.Elements();
+  assert(from.size() == to.size() && "a snapshot's arrays always have the same sizes");
+  if (from == to) return std::nullopt;
+  ArrayChangeBuilder builder(which, before);
+  for (std::size_t at = 0; at < from.size(); ++at) {
+    if (from[at] != to[at]) builder.Differs(static_cast<int>(at), to[at]);
+  }
+  return builder.Finish();
+}
+
+// The step, or none when it changed nothing the user made: the page in view alone is no change.
+std::optional<WorkStep> StepIfChanged(WorkStep step) {
+  WorkSettings turned = step.before;
+  turned.currentPage = step.after.currentPage;
+  if (step.arrays.empty() && step.patternsBefore.empty() && turned == step.after) {
+    return std::nullopt;
+  }
+  step.arrays.shrink_to_fit();
+  return step;
+}
+
 // A picture's plane runs are compared in elements, each the 16 pixels of two plane bytes. That
 // needs every run to start on an element, so the regions the work lives in have an even number
 // of bytes in a run.
@@ -122,6 +189,31 @@ WorkSnapshot TakeWorkSnapshot(const WorkInView& work) {
   snapshot.programColorsInverted = work.programColorsInverted;
   snapshot.patterns = work.patterns;
   return snapshot;
+}
+
+WorkSettings SettingsOf(const WorkSnapshot& snapshot) {
+  return {snapshot.currentPage, snapshot.frameWidth, snapshot.frameHeight, snapshot.palette,
+          snapshot.programColorsInverted};
+}
+
+std::optional<WorkStep> MakeWorkStep(const WorkSnapshot& before, const WorkSnapshot& after) {
+  WorkStep step;
+  step.before = SettingsOf(before);
+  step.after = SettingsOf(after);
+  if (auto change = CompareArrays(ArrayChange::kView, before.view, after.view)) {
+    step.arrays.push_back(std::move(*change));
+  }
+  for (int page = 1; page <= 6; ++page) {
+    const auto k = static_cast<std::size_t>(page);
+    if (auto change = CompareArrays(page, before.pages[k], after.pages[k])) {
+      step.arrays.push_back(std::move(*change));
+    }
+  }
+  if (before.patterns != after.patterns) {
+    step.patternsBefore.assign(before.patterns.begin(), before.patterns.end());
+    step.patternsAfter.assign(after.patterns.begin(), after.patterns.end());
+  }
+  return StepIfChanged(std::move(step));
 }
 
 void NotedWork::Take(const WorkInView& work) {
@@ -241,14 +333,7 @@ std::optional<WorkStep> NotedWork::Update(const WorkInView& work) {
   work_.programColorsInverted = work.programColorsInverted;
   step.after = SettingsOf(work_);
   Mark(work);
-
-  WorkSettings turned = step.before;
-  turned.currentPage = step.after.currentPage;
-  if (step.arrays.empty() && step.patternsBefore.empty() && turned == step.after) {
-    return std::nullopt;
-  }
-  step.arrays.shrink_to_fit();
-  return step;
+  return StepIfChanged(std::move(step));
 }
 
 }  // namespace sw

@@ -11,7 +11,7 @@
 #include "core/WorkStep.h"
 #include "formats/IntArray.h"
 #include "screen/Screen.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 
@@ -33,6 +33,13 @@ struct WorkInView {
 // are copied from their page arrays. A page array that holds no picture yet (an editor that has
 // not started up) counts as an empty page.
 WorkSnapshot TakeWorkSnapshot(const WorkInView& work);
+
+// The settings of the work, as a step keeps them on both of its sides.
+WorkSettings SettingsOf(const WorkSnapshot& snapshot);
+// The step from `before` to `after`, or none when the work is the same on both sides. The page in
+// view alone is no change: turning pages changes nothing the user made. Noting the work again
+// gives the same step while reading only what changed since.
+std::optional<WorkStep> MakeWorkStep(const WorkSnapshot& before, const WorkSnapshot& after);
 
 // The work as it was last noted, kept so that noting it again costs what changed since rather than
 // the whole work. Between two notings the screen records what was drawn and every page array its

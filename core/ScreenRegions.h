@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/FrameImage.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 

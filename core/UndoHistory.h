@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/NotedWork.h"
 #include "core/WorkStep.h"
 
 namespace sw {
 
-// The steps the user can undo and redo, oldest first, and the work as the last command left it.
-// A new step after some undos drops the steps that could have been redone. The history keeps at
-// most kMostSteps steps and kMostBytes of memory for them; past either the oldest steps go.
+// The steps the user can undo and redo, oldest first. A new step after some undos drops the steps
+// that could have been redone. The history keeps at most kMostSteps steps and kMostBytes of memory
+// for them; past either the oldest steps go.
 //
 // A step is kept packed: for each changed array its runs, one side of their elements and the
 // difference between the sides, byte by byte. Each element is told as its difference from the one
@@ -37,10 +36,6 @@ class UndoHistory {
   std::size_t RedoCount() const { return steps_.size() - done_; }
   // The memory the steps hold.
   std::size_t Bytes() const { return bytes_; }
-
-  // The work as it was when it was last noted, at the start and the end of every command.
-  NotedWork& Noted() { return noted_; }
-  const NotedWork& Noted() const { return noted_; }
 
  private:
   struct PackedChange {
@@ -69,7 +64,6 @@ class UndoHistory {
   std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
   std::size_t bytes_ = 0;
   WorkStep taken_;  // the step TakeUndo or TakeRedo gave last, unpacked
-  NotedWork noted_;
 };
 
 }  // namespace sw

@@ -10,7 +10,6 @@
 #include "core/MainScreen.h"
 #include "core/Palette.h"
 #include "core/ScreenRegions.h"
-#include "core/WorkStep.h"
 
 namespace sw {
 namespace {
@@ -106,6 +105,15 @@ void PutStepSide(Editor& editor, const WorkStep& step, StepSide side) {
 
 }  // namespace
 
+void PatchArray(IntArray& array, const ArrayChange& change, StepSide side) {
+  const std::vector<int16_t>& values = side == StepSide::Before ? change.before : change.after;
+  std::size_t next = 0;
+  for (const ArrayChange::Run& run : change.runs) {
+    for (int k = 0; k < run.count; ++k)
+      array[run.first + k] = values[next++];
+  }
+}
+
 WorkInView WorkOf(Editor& editor) {
   return {
       editor.screen,      editor.FramePage,    editor.CurrentPage,           editor.FrameWidth,
@@ -117,12 +125,12 @@ WorkSnapshot TakeWorkSnapshot(Editor& editor) {
 }
 
 void BeginStep(Editor& editor) {
-  editor.ChangeHistory.Noted().Update(WorkOf(editor));
+  editor.WorkAsNoted.Update(WorkOf(editor));
 }
 
 void KeepChange(Editor& editor) {
   if (editor.QuitRequested) return;
-  if (std::optional<WorkStep> step = editor.ChangeHistory.Noted().Update(WorkOf(editor))) {
+  if (std::optional<WorkStep> step = editor.WorkAsNoted.Update(WorkOf(editor))) {
     editor.ChangeHistory.Add(std::move(*step));
   }
 }

@@ -31,6 +31,9 @@ void RunAsStep(Editor& editor, Body&& body) {
   KeepChange(editor);
 }
 
+// Gives the runs of `array` their elements of one side.
+void PatchArray(IntArray& array, const ArrayChange& change, StepSide side);
+
 // Ctrl+Z: puts the work back as it was before the last step still done, showing the page that was
 // in view then. Ctrl+Y: does the last undone step again. With nothing to undo or redo the speaker
 // beeps and nothing changes.

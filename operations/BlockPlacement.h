@@ -5,7 +5,7 @@
 
 #include "core/Editor.h"
 #include "formats/IntArray.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "screen/ScreenRect.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 

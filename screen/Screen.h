@@ -9,7 +9,7 @@
 #include "formats/FrameImage.h"
 #include "formats/IntArray.h"
 #include "screen/DrawnAreas.h"
-#include "screen/ScreenBox.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 
@@ -49,6 +49,9 @@ class Screen {
   void PrintAt(int row, int col, std::string_view text, bool end = false);
 
   void DrawLine(int x1, int y1, int x2, int y2, int color = kTextColor);
+  // The outline of the box through its two corners as four lines, top, right, bottom and left,
+  // each from the corner the one before it ended at.
+  void DrawBox(const ScreenBox& box, int color = kTextColor);
   void SetPixel(int x, int y, int color = kTextColor);
   int GetPixel(int x, int y) const;  // 0-15, or -1 outside the screen or viewport
   // Pixels connected to (x, y) that are not of attribute `border` become `fill`; nothing happens

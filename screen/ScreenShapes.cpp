@@ -39,6 +39,13 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int color) {
   }
 }
 
+void Screen::DrawBox(const ScreenBox& box, int color) {
+  DrawLine(box.x1, box.y1, box.x2, box.y1, color);
+  DrawLine(box.x2, box.y1, box.x2, box.y2, color);
+  DrawLine(box.x2, box.y2, box.x1, box.y2, color);
+  DrawLine(box.x1, box.y2, box.x1, box.y1, color);
+}
+
 // The pixels of a row are set in one sweep and recorded as one drawn area: the edit grid's cells,
 // boxes and frames are drawn as rows, a pixel at a time otherwise.
 void Screen::DrawRow(int x1, int x2, int y, int attribute) {

@@ -38,6 +38,12 @@ void Delay(ToolkitState& toolkit, double seconds) {
   }
 }
 
+void PauseWithPointer(ToolkitState& toolkit, double seconds) {
+  ShowPointer(toolkit);
+  Delay(toolkit, seconds);
+  HidePointer(toolkit);
+}
+
 void WaitKeyOrClick(ToolkitState& toolkit) {
   for (;;) {
     if (ButtonPresses(toolkit, 0).presses > 0) return;

@@ -28,6 +28,9 @@ ButtonPress ButtonPresses(ToolkitState& toolkit, int button);
 // Waits by polling the clock; returns at once when the wait would run past midnight, and as soon
 // as the clock reads less than at the start.
 void Delay(ToolkitState& toolkit, double seconds);
+// Shows the mouse pointer for a wait of `seconds`, then hides it again: the pointer is seen only
+// while the editor waits, never while it draws.
+void PauseWithPointer(ToolkitState& toolkit, double seconds);
 // Waits for any key or a left-button press; the key is consumed.
 void WaitKeyOrClick(ToolkitState& toolkit);
 // The inverse-video "[Y]es [N]o [A]bort" bar at a text cell: 1 Yes, 0 No, 2 Abort. The bar stays

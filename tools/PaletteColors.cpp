@@ -125,11 +125,7 @@ void OpenColor15Window(Editor& editor) {
               " the new color. Click on the", " color itself when done."},
              2);
   PrintLines(editor, 23, 0, {"    Press [Esc] to abort.  "});
-  const ScreenBox box = kColor15PreviewLines;
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, kTextAttribute);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, kTextAttribute);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, kTextAttribute);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, kTextAttribute);
+  screen.DrawBox(kColor15PreviewLines, kTextAttribute);
 }
 
 }  // namespace

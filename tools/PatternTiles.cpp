@@ -17,13 +17,6 @@ int CellNumber(const PatternChooser& chooser) {
   return kPatternColumns * (chooser.row - 1) + chooser.col;
 }
 
-void DrawOutline(Screen& screen, const ScreenBox& box, int color) {
-  screen.DrawLine(box.x1, box.y1, box.x2, box.y1, color);
-  screen.DrawLine(box.x2, box.y1, box.x2, box.y2, color);
-  screen.DrawLine(box.x2, box.y2, box.x1, box.y2, color);
-  screen.DrawLine(box.x1, box.y2, box.x1, box.y1, color);
-}
-
 }  // namespace
 
 int PatternTilePixel(std::string_view tile, int column, int row) {
@@ -93,9 +86,9 @@ int ChooseFillPattern(Editor& editor) {
   PatternChooser chooser;
   const auto blink = [&] {
     const ScreenBox box = PatternSelectionBox(chooser.col, chooser.row);
-    DrawOutline(editor.screen, box, 15);
+    editor.screen.DrawBox(box, kWhite);
     PauseWithPointer(editor, 0.08);
-    DrawOutline(editor.screen, box, 0);
+    editor.screen.DrawBox(box, 0);
     PauseWithPointer(editor, 0.08);
   };
   return RunInputLoop(editor, LoopButtons::Left, blink, [&](const ModalInput& input) {

@@ -78,10 +78,7 @@ void MakeRectangle(Editor& editor) {
   BeginFrameDrawing(editor);
   Screen& screen = editor.screen;
   screen.SetTextColor(color);
-  screen.DrawLine(x1, y1, x2, y1);
-  screen.DrawLine(x2, y1, x2, y2);
-  screen.DrawLine(x2, y2, x1, y2);
-  screen.DrawLine(x1, y2, x1, y1);
+  screen.DrawBox({x1, y1, x2, y2});
   EndFrameDrawing(editor);
 }
 

@@ -6,7 +6,7 @@
 
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
-#include "screen/ScreenRect.h"
+#include "screen/ScreenRects.h"
 #include "web/PageKeys.h"
 
 namespace sw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Pointer.h"
-#include "screen/ScreenRect.h"
+#include "screen/ScreenRects.h"
 
 namespace sw {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FrameStore.h"
+#include "core/NotedWork.h"
 #include "core/Palette.h"
 #include "core/ScreenRegions.h"
 #include "core/UndoRedo.h"
@@ -48,7 +49,7 @@ namespace {
 
 // The noted work is the whole work as the last command left it.
 ::testing::AssertionResult NotedIsWhole(Editor& editor) {
-  const WorkSnapshot& noted = editor.ChangeHistory.Noted().Work();
+  const WorkSnapshot& noted = editor.WorkAsNoted.Work();
   const WorkSnapshot whole = TakeWorkSnapshot(editor);
   if (noted.view.Elements() != whole.view.Elements()) {
     return ::testing::AssertionFailure() << "the view differs";

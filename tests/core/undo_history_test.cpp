@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FrameStore.h"
+#include "core/NotedWork.h"
 #include "core/UndoHistory.h"
 #include "core/UndoRedo.h"
 #include "core/WorkStep.h"

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/FrameStore.h"
+#include "core/NotedWork.h"
 #include "core/UndoHistory.h"
 #include "core/WorkStep.h"
 

@@ -58,6 +58,53 @@ TEST(ScreenLine, UsesTheTextColorByDefaultAndIsClippedByTheViewport) {
             "00000000");
 }
 
+TEST(ScreenBox, DrawsTheOutlineThroughBothCornersAndLeavesTheInsideAlone) {
+  Screen screen;
+  screen.FillRect(2, 2, 7, 5, 3);
+  screen.DrawBox({2, 2, 7, 5}, 9);
+  EXPECT_EQ(ReadRegion(screen, 1, 1, 8, 6),
+            "00000000\n"
+            "09999990\n"
+            "09333390\n"
+            "09333390\n"
+            "09999990\n"
+            "00000000");
+}
+
+TEST(ScreenBox, IsTheSamePixelsFromAnyCornerPairAndFlatBoxesAreLines) {
+  struct Case {
+    ScreenBox corners;
+    const char* region;  // (0,0) to (4,3)
+  };
+  const Case cases[] = {
+      {{1, 0, 3, 2}, "09990\n09090\n09990\n00000"}, {{3, 2, 1, 0}, "09990\n09090\n09990\n00000"},
+      {{3, 0, 1, 2}, "09990\n09090\n09990\n00000"}, {{0, 3, 4, 3}, "00000\n00000\n00000\n99999"},
+      {{2, 1, 2, 1}, "00000\n00900\n00000\n00000"},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.DrawBox(c.corners, 9);
+    EXPECT_EQ(ReadRegion(screen, 0, 0, 5, 4), c.region)
+        << c.corners.x1 << "," << c.corners.y1 << " " << c.corners.x2 << "," << c.corners.y2;
+  }
+}
+
+TEST(ScreenBox, UsesTheTextColorByDefaultAndIsClippedByTheViewport) {
+  Screen screen;
+  screen.SetTextColor(12);
+  screen.SetViewport(1, 1, 4, 4);
+  screen.DrawBox({1, 1, 5, 5});
+  screen.ResetViewport();
+  EXPECT_EQ(ReadRegion(screen, 0, 0, 7, 7),
+            "0000000\n"
+            "0000000\n"
+            "00CCC00\n"
+            "00C0000\n"
+            "00C0000\n"
+            "0000000\n"
+            "0000000");
+}
+
 TEST(ScreenEllipse, AspectBelowOneShortensTheVerticalRadius) {
   Screen screen;
   screen.DrawEllipse(20, 20, 4, 9, 0.5);
