@@ -21,6 +21,11 @@ inline constexpr double kDefaultAspect = 4.0 / 3.0 * 350.0 / 640.0;
 inline constexpr int kTextColor = -1;
 
 enum class PutAction { Pset, Preset, Xor };
+
+// The elements SavePixels takes for a rectangle of w x h pixels.
+constexpr int SavedPixelsSize(int width, int height) {
+  return 2 + (height * ((width + 1) / 2) + 1) / 2;
+}
 enum class ScreenMode { Graphics, Text };
 
 // The EGA screen: 640 x 350 pixels of attribute 0-15, a 16-entry palette of EGA colours 0-63, and
@@ -80,6 +85,15 @@ class Screen {
   // when the picture would not fit on the screen or in the viewport, or the array is shorter than
   // the picture.
   bool PutImage(int x, int y, const IntArray& array, int index, PutAction action);
+  // The inclusive rectangle kept for the editor alone to put back, such as the screen under a
+  // pop-up window: the width and height words as a FrameImage has them, then the rows top to
+  // bottom, two pixels to a byte (the left one in the low half), each row from a fresh byte. It
+  // takes no more room than a FrameImage of the same size (SavedPixelsSize) and is copied rather
+  // than gathered into planes. Fails, capturing nothing, as GetImage does.
+  bool SavePixels(int x1, int y1, int x2, int y2, IntArray& array, int index = 0);
+  // Puts pixels kept by SavePixels back with their top-left at (x, y). Fails, drawing nothing, as
+  // PutImage does.
+  bool RestorePixels(int x, int y, const IntArray& array, int index = 0);
 
   void SetPaletteEntry(int attribute, int color);
   void ApplyPalette(const std::array<int, 16>& palette);
