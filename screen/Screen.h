@@ -120,9 +120,10 @@ class Screen {
  private:
   // Records absolute pixels that changed.
   void Drew(long long x, long long y, long long width, long long height);
-  void Plot(int x, int y, int color);                  // viewport-relative and clipped
-  void PlotWide(long long x, long long y, int color);  // the same, safe for any coordinate
-  void DrawRow(int x1, int x2, int y, int attribute);  // viewport-relative, x1 <= x2, clipped
+  void Plot(int x, int y, int color);                     // viewport-relative and clipped
+  void PlotWide(long long x, long long y, int color);     // the same, safe for any coordinate
+  void DrawRow(int x1, int x2, int y, int attribute);     // viewport-relative, x1 <= x2, clipped
+  void DrawColumn(int x, int y1, int y2, int attribute);  // the same, y1 <= y2
   void DrawGlyph(int row, int col, uint8_t code);
   int Resolve(int color) const { return color < 0 ? textColor_ : color & 15; }
   bool InViewport(long long x, long long y) const {
