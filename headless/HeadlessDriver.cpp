@@ -145,7 +145,7 @@ bool HeadlessDriver::Advance(long long microseconds) {
 }
 
 // Moves the script on as far as the editor's state allows.
-void HeadlessDriver::Step() {
+void HeadlessDriver::StepScript() {
   // A `set` hook may draw, but it must not poll; if it did, the script would not move under it.
   if (stepping_) return;
   stepping_ = true;

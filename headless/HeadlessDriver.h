@@ -95,7 +95,13 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
 
   // Moves virtual time on; false (after finishing with status 3) once the limit is passed.
   bool Advance(long long microseconds);
-  void Step();
+  // Every poll steps the script, and most find it waiting for the editor to take its input or for
+  // a wait to end, so that is told here without a call.
+  void Step() {
+    if (stepping_ || finished_ || pending_ || (waitUntil_ && elapsed_ < *waitUntil_)) return;
+    StepScript();
+  }
+  void StepScript();
   // A held drag moves on one pixel, or lets the button go after the last one.
   void MoveDrag();
   // A press the editor has settled without asking for goes into its button's count.
