@@ -128,6 +128,10 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
 
   long long start_;
   long long elapsed_ = 0;
+  // The last clock reading, and the times (start_ + elapsed_) from and until which it holds.
+  double tickReading_ = 0;
+  long long tickFrom_ = 0;
+  long long tickUntil_ = 0;
   int beeps_ = 0;
   int pointer_ = -1;  // the driver's show counter: the pointer is visible at 0
   std::array<ButtonPress, 2> lastPress_{};
