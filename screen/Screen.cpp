@@ -66,13 +66,6 @@ void Screen::SetPixel(int x, int y, int color) {
   Plot(x, y, Resolve(color));
 }
 
-int Screen::GetPixel(int x, int y) const {
-  const long long ax = static_cast<long long>(viewX1_) + x;
-  const long long ay = static_cast<long long>(viewY1_) + y;
-  if (!InViewport(ax, ay)) return -1;
-  return Attribute(static_cast<int>(ax), static_cast<int>(ay));
-}
-
 void Screen::Drew(long long x, long long y, long long width, long long height) {
   ++revision_;
   const ScreenRect area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),

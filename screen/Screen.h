@@ -55,7 +55,14 @@ class Screen {
 
   void DrawLine(int x1, int y1, int x2, int y2, int color = kTextColor);
   void SetPixel(int x, int y, int color = kTextColor);
-  int GetPixel(int x, int y) const;  // 0-15, or -1 outside the screen or viewport
+  // 0-15, or -1 outside the screen or viewport. Inline, as the edit grid's refresh reads every
+  // pixel of the view and every cell with it.
+  int GetPixel(int x, int y) const {
+    const long long ax = static_cast<long long>(viewX1_) + x;
+    const long long ay = static_cast<long long>(viewY1_) + y;
+    if (!InViewport(ax, ay)) return -1;
+    return Attribute(static_cast<int>(ax), static_cast<int>(ay));
+  }
   // Pixels connected to (x, y) that are not of attribute `border` become `fill`; nothing happens
   // when (x, y) has the border attribute.
   void FloodFill(int x, int y, int fill, int border);
