@@ -64,6 +64,17 @@ class IntArray {
   }
 
   const std::vector<int16_t>& Elements() const { return elements_; }
+  // The `count` elements from `first` on, as bytes to be written in one sweep: a picture written
+  // a row at a time would otherwise pay the check and the revision of every element. Handing them
+  // out counts as one chance to change them.
+  uint8_t* BytesToWrite(int first, int count) {
+    if (count > 0) {
+      Checked(first);
+      Checked(first + count - 1);
+    }
+    ++revision_;
+    return reinterpret_cast<uint8_t*>(elements_.data() + first);
+  }
 
  private:
   std::size_t Checked(int index) const {

@@ -145,7 +145,7 @@ bool HeadlessDriver::Advance(long long microseconds) {
 }
 
 // Moves the script on as far as the editor's state allows.
-void HeadlessDriver::Step() {
+void HeadlessDriver::StepScript() {
   // A `set` hook may draw, but it must not poll; if it did, the script would not move under it.
   if (stepping_) return;
   stepping_ = true;
@@ -294,9 +294,22 @@ PointerStatus HeadlessDriver::QueryPointer() {
 double HeadlessDriver::ClockSeconds() {
   Advance(kClockPoll);
   Step();
-  const long long timeOfDay = (start_ + elapsed_) % kDay;
+  // The editor's waits read the clock every millisecond and a tick lasts some 55, so the reading
+  // is kept with the stretch of time it holds for.
+  const long long now = start_ + elapsed_;
+  if (now >= tickFrom_ && now < tickUntil_) return tickReading_;
+  const long long timeOfDay = now % kDay;
   const long long ticks = timeOfDay * kTimerHz / (kTimerDivisor * kMicroseconds);
-  return static_cast<double>(ticks) * kTimerDivisor / kTimerHz;
+  tickReading_ = static_cast<double>(ticks) * kTimerDivisor / kTimerHz;
+  if (now >= 0) {
+    // Tick t begins at the first microsecond whose count reaches t, and the day ends the last.
+    const auto tickStart = [](long long tick) {
+      return (tick * kTimerDivisor * kMicroseconds + kTimerHz - 1) / kTimerHz;
+    };
+    tickFrom_ = now - timeOfDay + tickStart(ticks);
+    tickUntil_ = now - timeOfDay + std::min(tickStart(ticks + 1), kDay);
+  }
+  return tickReading_;
 }
 
 }  // namespace sw

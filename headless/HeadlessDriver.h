@@ -95,7 +95,13 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
 
   // Moves virtual time on; false (after finishing with status 3) once the limit is passed.
   bool Advance(long long microseconds);
-  void Step();
+  // Every poll steps the script, and most find it waiting for the editor to take its input or for
+  // a wait to end, so that is told here without a call.
+  void Step() {
+    if (stepping_ || finished_ || pending_ || (waitUntil_ && elapsed_ < *waitUntil_)) return;
+    StepScript();
+  }
+  void StepScript();
   // A held drag moves on one pixel, or lets the button go after the last one.
   void MoveDrag();
   // A press the editor has settled without asking for goes into its button's count.
@@ -122,6 +128,10 @@ class HeadlessDriver final : public Keyboard, public Mouse, public Clock, public
 
   long long start_;
   long long elapsed_ = 0;
+  // The last clock reading, and the times (start_ + elapsed_) from and until which it holds.
+  double tickReading_ = 0;
+  long long tickFrom_ = 0;
+  long long tickUntil_ = 0;
   int beeps_ = 0;
   int pointer_ = -1;  // the driver's show counter: the pointer is visible at 0
   std::array<ButtonPress, 2> lastPress_{};

@@ -16,6 +16,22 @@ int ClampTo(int value, int low, int high) {
   return std::clamp(value, low, high);
 }
 
+// Whether any of `count` pixels has another attribute, looked at eight at a time: a whole screen
+// is cleared every time the file list opens or closes.
+bool AnyOtherThan(const uint8_t* pixels, std::size_t count, uint8_t attribute) {
+  const uint64_t eight = 0x0101010101010101ULL * attribute;
+  std::size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, pixels + k, 8);
+    if (word != eight) return true;
+  }
+  for (; k < count; ++k) {
+    if (pixels[k] != attribute) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Screen::Screen() : palette_(kPowerOnPalette), pixels_(kScreenWidth * kScreenHeight, 0) {}
@@ -48,13 +64,6 @@ void Screen::Locate(int row, int col) {
 
 void Screen::SetPixel(int x, int y, int color) {
   Plot(x, y, Resolve(color));
-}
-
-int Screen::GetPixel(int x, int y) const {
-  const long long ax = static_cast<long long>(viewX1_) + x;
-  const long long ay = static_cast<long long>(viewY1_) + y;
-  if (!InViewport(ax, ay)) return -1;
-  return Attribute(static_cast<int>(ax), static_cast<int>(ay));
 }
 
 void Screen::Drew(long long x, long long y, long long width, long long height) {
@@ -118,15 +127,15 @@ void Screen::FillRect(int x1, int y1, int x2, int y2, int color) {
   bool changed = false;
   for (long long y = top; y <= bottom; ++y) {
     uint8_t* row = pixels_.data() + y * kScreenWidth;
-    changed = changed || std::any_of(row + left, row + right + 1,
-                                     [attribute](uint8_t p) { return p != attribute; });
+    changed =
+        changed || AnyOtherThan(row + left, static_cast<std::size_t>(right - left + 1), attribute);
     std::memset(row + left, attribute, static_cast<std::size_t>(right - left + 1));
   }
   if (changed) Drew(left, top, right - left + 1, bottom - top + 1);
 }
 
 void Screen::ClearScreen() {
-  if (std::any_of(pixels_.begin(), pixels_.end(), [](uint8_t p) { return p != 0; })) {
+  if (AnyOtherThan(pixels_.data(), pixels_.size(), 0)) {
     std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
     Drew(0, 0, kScreenWidth, kScreenHeight);
   }

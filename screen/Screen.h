@@ -21,6 +21,11 @@ inline constexpr double kDefaultAspect = 4.0 / 3.0 * 350.0 / 640.0;
 inline constexpr int kTextColor = -1;
 
 enum class PutAction { Pset, Preset, Xor };
+
+// The elements SavePixels takes for a rectangle of w x h pixels.
+constexpr int SavedPixelsSize(int width, int height) {
+  return 2 + (height * ((width + 1) / 2) + 1) / 2;
+}
 enum class ScreenMode { Graphics, Text };
 
 // The EGA screen: 640 x 350 pixels of attribute 0-15, a 16-entry palette of EGA colours 0-63, and
@@ -53,7 +58,14 @@ class Screen {
   // each from the corner the one before it ended at.
   void DrawBox(const ScreenBox& box, int color = kTextColor);
   void SetPixel(int x, int y, int color = kTextColor);
-  int GetPixel(int x, int y) const;  // 0-15, or -1 outside the screen or viewport
+  // 0-15, or -1 outside the screen or viewport. Inline, as the edit grid's refresh reads every
+  // pixel of the view and every cell with it.
+  int GetPixel(int x, int y) const {
+    const long long ax = static_cast<long long>(viewX1_) + x;
+    const long long ay = static_cast<long long>(viewY1_) + y;
+    if (!InViewport(ax, ay)) return -1;
+    return Attribute(static_cast<int>(ax), static_cast<int>(ay));
+  }
   // Pixels connected to (x, y) that are not of attribute `border` become `fill`; nothing happens
   // when (x, y) has the border attribute.
   void FloodFill(int x, int y, int fill, int border);
@@ -83,6 +95,15 @@ class Screen {
   // when the picture would not fit on the screen or in the viewport, or the array is shorter than
   // the picture.
   bool PutImage(int x, int y, const IntArray& array, int index, PutAction action);
+  // The inclusive rectangle kept for the editor alone to put back, such as the screen under a
+  // pop-up window: the width and height words as a FrameImage has them, then the rows top to
+  // bottom, two pixels to a byte (the left one in the low half), each row from a fresh byte. It
+  // takes no more room than a FrameImage of the same size (SavedPixelsSize) and is copied rather
+  // than gathered into planes. Fails, capturing nothing, as GetImage does.
+  bool SavePixels(int x1, int y1, int x2, int y2, IntArray& array, int index = 0);
+  // Puts pixels kept by SavePixels back with their top-left at (x, y). Fails, drawing nothing, as
+  // PutImage does.
+  bool RestorePixels(int x, int y, const IntArray& array, int index = 0);
 
   void SetPaletteEntry(int attribute, int color);
   void ApplyPalette(const std::array<int, 16>& palette);
@@ -109,9 +130,10 @@ class Screen {
  private:
   // Records absolute pixels that changed.
   void Drew(long long x, long long y, long long width, long long height);
-  void Plot(int x, int y, int color);                  // viewport-relative and clipped
-  void PlotWide(long long x, long long y, int color);  // the same, safe for any coordinate
-  void DrawRow(int x1, int x2, int y, int attribute);  // viewport-relative, x1 <= x2, clipped
+  void Plot(int x, int y, int color);                     // viewport-relative and clipped
+  void PlotWide(long long x, long long y, int color);     // the same, safe for any coordinate
+  void DrawRow(int x1, int x2, int y, int attribute);     // viewport-relative, x1 <= x2, clipped
+  void DrawColumn(int x, int y1, int y2, int attribute);  // the same, y1 <= y2
   void DrawGlyph(int row, int col, uint8_t code);
   int Resolve(int color) const { return color < 0 ? textColor_ : color & 15; }
   bool InViewport(long long x, long long y) const {

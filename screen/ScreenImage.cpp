@@ -13,27 +13,6 @@ using screen_bits::SpreadPlanes;
 using screen_bits::Store;
 
 constexpr uint64_t kAllFifteen = screen_bits::kLowBits * 15;
-constexpr int kMaxPlaneBytes = kScreenWidth / 8;
-
-// Writes bytes into consecutive elements, low byte first.
-class ByteWriter {
- public:
-  ByteWriter(IntArray& array, int first) : array_(array), element_(first) {}
-  void Put(uint8_t byte) {
-    if (!high_) {
-      low_ = byte;
-    } else {
-      array_[element_++] = static_cast<int16_t>(static_cast<uint16_t>(low_ | byte << 8));
-    }
-    high_ = !high_;
-  }
-
- private:
-  IntArray& array_;
-  int element_;
-  uint8_t low_ = 0;
-  bool high_ = false;
-};
 
 }  // namespace
 
@@ -51,21 +30,19 @@ bool Screen::GetImage(int x1, int y1, int x2, int y2, IntArray& array, int index
   SetFrameImageSize(array, index, {width, height});
   const int planeBytes = PlaneBytes(width);
   // The runs follow one another row by row, plane by plane, so they are written in one sweep.
-  ByteWriter writer(array, index + PlaneRunOffset(width, 0, 0) / 2);
-  std::array<std::array<uint8_t, kMaxPlaneBytes>, 4> planes;
+  uint8_t* out = array.BytesToWrite(index + 2, ImageArraySize(width, height) - 2);
+  const int wholeGroups = width / 8;
   for (int row = 0; row < height; ++row) {
     const uint8_t* pixels = pixels_.data() + (top + row) * kScreenWidth + left;
     for (int group = 0; group < planeBytes; ++group) {
       // The last group of a row may be short; its missing pixels load as 0, which leaves the
       // padding bits of every plane 0.
-      const uint64_t word = Load(pixels + 8 * group, std::min(8, width - 8 * group));
+      const uint64_t word = group < wholeGroups ? Load(pixels + 8 * group, 8)
+                                                : Load(pixels + 8 * group, width - 8 * group);
       for (int plane = 0; plane < 4; ++plane)
-        planes[plane][group] = GatherPlane(word, plane);
+        out[plane * planeBytes + group] = GatherPlane(word, plane);
     }
-    for (const auto& plane : planes) {
-      for (int group = 0; group < planeBytes; ++group)
-        writer.Put(plane[group]);
-    }
+    out += 4 * planeBytes;
   }
   return true;
 }
@@ -81,26 +58,36 @@ bool Screen::PutImage(int x, int y, const IntArray& array, int index, PutAction 
   if (!InViewport(left, top) || !InViewport(left + width - 1, top + height - 1)) return false;
 
   const auto* image = reinterpret_cast<const uint8_t*>(array.Elements().data() + index);
-  bool changed = false;
+  const uint64_t flip = action == PutAction::Preset ? kAllFifteen : 0;
+  const bool combine = action == PutAction::Xor;
+  const int wholeGroups = width / 8;
+  // Any bit set here is a pixel the picture changed.
+  uint64_t changes = 0;
   for (int row = 0; row < height; ++row) {
     const uint8_t* planes = image + PlaneRunOffset(width, row, 0);
     uint8_t* pixels = pixels_.data() + (top + row) * kScreenWidth + left;
-    for (int group = 0; group < planeBytes; ++group) {
+    const auto eight = [&](int group) {
+      return SpreadPlanes(planes[group], planes[planeBytes + group], planes[2 * planeBytes + group],
+                          planes[3 * planeBytes + group]) ^
+             flip;
+    };
+    for (int group = 0; group < wholeGroups; ++group) {
+      const uint64_t before = Load(pixels + 8 * group, 8);
+      const uint64_t after = combine ? before ^ eight(group) : eight(group);
+      changes |= after ^ before;
+      Store(pixels + 8 * group, after, 8);
+    }
+    if (wholeGroups < planeBytes) {
       // Only the pixels inside the picture are stored, so padding bits never reach the screen.
-      const int count = std::min(8, width - 8 * group);
-      const uint64_t source =
-          SpreadPlanes(planes[group], planes[planeBytes + group], planes[2 * planeBytes + group],
-                       planes[3 * planeBytes + group]);
-      const uint64_t before = Load(pixels + 8 * group, count);
-      uint64_t after = source;
-      if (action == PutAction::Preset) after = source ^ kAllFifteen;
-      if (action == PutAction::Xor) after = before ^ source;
-      after &= count == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * count)) - 1;
-      changed = changed || after != before;
-      Store(pixels + 8 * group, after, count);
+      const int count = width - 8 * wholeGroups;
+      const uint64_t before = Load(pixels + 8 * wholeGroups, count);
+      uint64_t after = combine ? before ^ eight(wholeGroups) : eight(wholeGroups);
+      after &= (uint64_t{1} << (8 * count)) - 1;
+      changes |= after ^ before;
+      Store(pixels + 8 * wholeGroups, after, count);
     }
   }
-  if (changed) Drew(left, top, width, height);
+  if (changes != 0) Drew(left, top, width, height);
   return true;
 }
 

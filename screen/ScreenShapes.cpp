@@ -18,6 +18,10 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int color) {
     DrawRow(x1, x2, y1, attribute);
     return;
   }
+  if (x1 == x2) {
+    DrawColumn(x1, y1, y2, attribute);
+    return;
+  }
   long long x = x1;
   long long y = y1;
   const long long dx = static_cast<long long>(x2) - x1;
@@ -64,6 +68,25 @@ void Screen::DrawRow(int x1, int x2, int y, int attribute) {
     last = x;
   }
   if (first >= 0) Drew(first, ay, last - first + 1, 1);
+}
+
+// A column is the same: the frame pick's box and the storage area's grid have sides of them.
+void Screen::DrawColumn(int x, int y1, int y2, int attribute) {
+  const long long ax = viewX1_ + static_cast<long long>(x);
+  if (ax < viewX1_ || ax > viewX2_) return;
+  const long long top = std::max<long long>(viewY1_ + static_cast<long long>(y1), viewY1_);
+  const long long bottom = std::min<long long>(viewY1_ + static_cast<long long>(y2), viewY2_);
+  if (top > bottom) return;
+  long long first = -1;
+  long long last = -1;
+  for (long long y = top; y <= bottom; ++y) {
+    uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kScreenWidth + ax)];
+    if (pixel == attribute) continue;
+    pixel = static_cast<uint8_t>(attribute);
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first >= 0) Drew(ax, first, 1, last - first + 1);
 }
 
 void Screen::DrawEllipse(int x, int y, double radius, int color, double aspect) {

@@ -13,12 +13,13 @@ void OpenWindow(ToolkitState& toolkit, int col, int row, int width, int height) 
   toolkit.WindowInnerHeight = height - 2;
 
   // The capture covers exactly the window's cells, so closing it restores every pixel it hid.
+  // Only CloseWindow puts it back, so it keeps the pixels as they are rather than GET's planes.
   const int x1 = 8 * col - 8;
   const int y1 = 8 * row - 8;
   const int x2 = 8 * col + 8 * width - 9;
   const int y2 = 8 * row + 8 * height - 9;
   toolkit.WindowSave.Redim(ImageArraySize(8 * width, 8 * height) + 1);
-  [[maybe_unused]] const bool saved = screen.GetImage(x1, y1, x2, y2, toolkit.WindowSave);
+  [[maybe_unused]] const bool saved = screen.SavePixels(x1, y1, x2, y2, toolkit.WindowSave);
   assert(saved && "a window must lie on the screen");
   screen.ClearRect(x1, y1, x2, y2);
 
@@ -42,9 +43,9 @@ void OpenWindow(ToolkitState& toolkit, int col, int row, int width, int height) 
 }
 
 void CloseWindow(ToolkitState& toolkit) {
-  // With no window open the save holds no picture and PutImage draws nothing.
-  toolkit.screen.PutImage(8 * toolkit.WindowCol - 16, 8 * toolkit.WindowRow - 16,
-                          toolkit.WindowSave, 0, PutAction::Pset);
+  // With no window open the save holds no picture and nothing is put back.
+  toolkit.screen.RestorePixels(8 * toolkit.WindowCol - 16, 8 * toolkit.WindowRow - 16,
+                               toolkit.WindowSave);
   toolkit.WindowSave.Redim(2);
   toolkit.WindowCol = 1;
   toolkit.WindowRow = 1;

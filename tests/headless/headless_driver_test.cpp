@@ -266,6 +266,25 @@ TEST_F(HeadlessDriverTest, ClockWrapsAtMidnight) {
   EXPECT_EQ(driver.ClockSeconds(), 0.0);
 }
 
+// Every reading is the timer's tick count at that moment, however the clock was set before it,
+// across midnight and after the clock is moved.
+TEST_F(HeadlessDriverTest, EveryReadingIsTheTickOfItsMoment) {
+  HeadlessDriver& driver = Start("key A\n");
+  const auto expected = [&](double startSeconds) {
+    const long long start = std::llround(startSeconds * 1000000);
+    const long long timeOfDay = (start + driver.Elapsed()) % (86400LL * 1000000);
+    const long long ticks = timeOfDay * 1193180 / (65536LL * 1000000);
+    return static_cast<double>(ticks) * 65536 / 1193180;
+  };
+  for (const double start : {86400 - 0.3, 43200.0, 0.0, 3600.027, 86400 - 0.0549}) {
+    driver.StartClockAt(start);
+    for (int poll = 0; poll < 400; ++poll) {
+      const double reading = driver.ClockSeconds();
+      ASSERT_EQ(reading, expected(start)) << "clock set to " << start << ", poll " << poll;
+    }
+  }
+}
+
 TEST_F(HeadlessDriverTest, RunningOutOfVirtualTimeEndsWithStatus3) {
   HeadlessDriver& driver = Start("key A\n", 2.0);
   int polls = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "screen/Screen.h"
@@ -71,6 +72,27 @@ TEST(DrawLine, ARowIsTheSamePixelsAsAPixelAtATime) {
   rows.MarkDrawn();
   rows.DrawLine(40, 20, 60, 20, 6);
   EXPECT_TRUE(rows.DrawnSinceMark().Empty());
+}
+
+// A column is drawn in one sweep as well, in either direction, clipped alike.
+TEST(DrawLine, AColumnIsTheSamePixelsAsAPixelAtATime) {
+  for (const auto& [from, to] : {std::pair{-5, 45}, std::pair{45, -5}}) {
+    Screen columns, pixels;
+    for (Screen* screen : {&columns, &pixels}) {
+      screen->SetPixel(50, 20, 6);
+      screen->SetViewport(40, 10, 60, 30);
+    }
+    columns.DrawLine(10, from, 10, to, 6);
+    for (int y = -5; y <= 45; ++y)
+      pixels.SetPixel(10, y, 6);
+    columns.ResetViewport();
+    pixels.ResetViewport();
+    EXPECT_EQ(columns.Pixels(), pixels.Pixels());
+    EXPECT_EQ(SinceMark(columns), (std::vector<ScreenRect>{{50, 10, 1, 21}}));
+    columns.MarkDrawn();
+    columns.DrawLine(50, 30, 50, 10, 6);
+    EXPECT_TRUE(columns.DrawnSinceMark().Empty());
+  }
 }
 
 // Every fill finds its region afresh, however many fills came before it.

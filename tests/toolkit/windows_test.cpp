@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "screen/TextReader.h"
@@ -75,6 +76,56 @@ TEST(OpenWindow, SavesAndRestoresItsCellsExactlyAtTheScreenEdges) {
     EXPECT_EQ(e.WindowRow, 1);
     EXPECT_EQ(e.WindowSave.Size(), 2);
   }
+}
+
+// Copies the pixels of every recorded area from the screen into `shown`, as a presenter does.
+void CopyDrawn(const Screen& screen, const DrawnAreas& areas, std::vector<uint8_t>& shown) {
+  for (const ScreenRect& area : areas) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x)
+        shown[static_cast<std::size_t>(y * kScreenWidth + x)] = screen.Attribute(x, y);
+    }
+  }
+}
+
+// A window opened again and again a little further on, over pixels drawn since the one before
+// closed, puts back each time exactly what it covered; and a presenter or an undo that copies
+// only the areas recorded as drawn, also while the window is open, ends up with the screen as it
+// is.
+TEST(CloseWindow, PutsBackWhatAWindowMovedOverDrawnAreasCovered) {
+  TestRig rig;
+  Editor& e = *rig.editor;
+  Screen& screen = rig.screen;
+  DrawBusyScreen(screen);
+  std::vector<uint8_t> presented = screen.Pixels();
+  std::vector<uint8_t> sinceMark = screen.Pixels();
+  screen.ForgetDrawn();
+  screen.MarkDrawn();
+  IntArray stamp(ImageArraySize(21, 13));
+  screen.GetImage(300, 200, 320, 212, stamp);
+  for (int step = 0; step < 12; ++step) {
+    const int col = 3 + 5 * step;
+    const int row = 2 + 3 * step;
+    // Drawn where the window will go: an XOR stamp over its left edge and a line across it.
+    screen.PutImage(8 * col - 12, 8 * row + 3, stamp, 0, PutAction::Xor);
+    screen.DrawLine(8 * col - 20, 8 * row + 1, 8 * col + 90, 8 * row + 9, step % 16);
+    const std::vector<uint8_t> before = screen.Pixels();
+    OpenWindow(e, col, row, 14, 6);
+    screen.PrintAt(row + 2, col + 2, "Window " + std::to_string(step));
+    // The open window is presented, and noted as the undo history notes the work between
+    // commands; only what closing it draws then reaches either.
+    CopyDrawn(screen, screen.Drawn(), presented);
+    screen.ForgetDrawn();
+    CopyDrawn(screen, screen.DrawnSinceMark(), sinceMark);
+    screen.MarkDrawn();
+    CloseWindow(e);
+    ASSERT_TRUE(screen.Pixels() == before) << "window at column " << col << ", row " << row;
+    CopyDrawn(screen, screen.Drawn(), presented);
+    screen.ForgetDrawn();
+  }
+  CopyDrawn(screen, screen.DrawnSinceMark(), sinceMark);
+  EXPECT_TRUE(presented == screen.Pixels());
+  EXPECT_TRUE(sinceMark == screen.Pixels());
 }
 
 TEST(OpenWindow, DrawsTheDoubleLineFrame) {
