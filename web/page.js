@@ -49,7 +49,10 @@ Module.spritewerkPage = (function () {
   const kEditorCtrlKeys = ['z', 'Z', 'y', 'Y', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown'];
 
   function listen() {
-    screen = element('screen').getContext('2d');
+    // A desynchronized canvas hands each picture to the display as it is put, without a frame of
+    // the whole page: the page's style, layout, paint and commit would otherwise run for every
+    // blink of the cursor, and cost more than the editor itself while it waits.
+    screen = element('screen').getContext('2d', {desynchronized: true});
     pointer = element('pointer').getContext('2d');
     fit();
     window.addEventListener('resize', fit);
