@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 
 namespace sw {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "screen/Screen.h"
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 #include "window/SdlLayout.h"
 
 namespace {

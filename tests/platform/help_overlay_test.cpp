@@ -3,7 +3,7 @@
 #include "platform/KeyList.h"
 #include "screen/Font.h"
 #include "screen/Screen.h"
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 
 namespace sw {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 
 #include <algorithm>
 #include <cassert>
