@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/HelpOverlay.h"
 #include "platform/KeyList.h"
 #include "screen/Font.h"
 #include "screen/Screen.h"
-#include "platform/HelpOverlay.h"
 
 namespace sw {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/Screen.h"
 #include "platform/HelpOverlay.h"
+#include "screen/Screen.h"
 #include "window/SdlLayout.h"
 
 namespace {
