@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/HelpOverlay.h"
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
 #include "screen/ScreenRect.h"
@@ -194,11 +195,13 @@ void PageSession::PresentIfDue(double now) {
 void PageSession::Handle(const PageEvent& event) {
   switch (event.kind) {
     case PageEvent::Key: {
-      // F12 is the page's own key, which no command of the editor uses: the screen shot.
+      // F12 is the page's own key, which no command of the editor uses: the screen shot; so is F1,
+      // the help.
       if (event.key == "F12") {
         if (!event.repeat) SaveScreenShot();
         return;
       }
+      if (HelpTakesKey(event)) return;
       const std::string dos = DosKeyForPage(event.key, event.ctrl, event.shift, event.alt);
       if (!dos.empty()) Queue(dos, event.repeat);
       break;
@@ -211,6 +214,11 @@ void PageSession::Handle(const PageEvent& event) {
       pointer_ = {event.x, event.y};
       if (event.button < 0 || event.button > 1) break;
       Button& button = buttons_[static_cast<std::size_t>(event.button)];
+      // A click while the help is shown closes it and goes no further.
+      if (event.kind == PageEvent::ButtonDown && helpShown_) {
+        ShowHelp(false);
+        break;
+      }
       button.down = event.kind == PageEvent::ButtonDown;
       if (button.down) {
         ++button.presses;
@@ -218,9 +226,41 @@ void PageSession::Handle(const PageEvent& event) {
       }
       break;
     }
+    case PageEvent::Wheel:
+      if (helpShown_) break;
+      for (const std::string& key : wheel_.Turn(event.notches))
+        Queue(key, false);
+      break;
     case PageEvent::None:
       break;
   }
+}
+
+bool PageSession::HelpTakesKey(const PageEvent& event) {
+  if (event.key == "F1") {
+    if (!event.repeat) ShowHelp(!helpShown_);
+    return true;
+  }
+  if (!helpShown_) return false;
+  if (event.key == "Escape") ShowHelp(false);
+  return true;
+}
+
+void PageSession::ShowHelp(bool shown) {
+  if (shown == helpShown_) return;
+  helpShown_ = shown;
+  std::vector<uint8_t> layer;
+  if (shown) {
+    const std::vector<uint32_t> help = DrawHelpLayer();
+    layer.resize(help.size() * 4);
+    for (std::size_t at = 0; at < help.size(); ++at) {
+      layer[4 * at] = static_cast<uint8_t>(help[at] >> 16);
+      layer[4 * at + 1] = static_cast<uint8_t>(help[at] >> 8);
+      layer[4 * at + 2] = static_cast<uint8_t>(help[at]);
+      layer[4 * at + 3] = static_cast<uint8_t>(help[at] >> 24);
+    }
+  }
+  ShowPageLayer(layer);
 }
 
 void PageSession::Queue(const std::string& key, bool repeated) {
