@@ -21,6 +21,11 @@ EM_JS(void, sw_page_show_layer, (const uint8_t* rgba), {
 EM_JS(void, sw_page_show_pointer, (int visible, int x, int y, const char* shape), {
   Module.spritewerkPage.showPointer(visible, x, y, UTF8ToString(shape));
 });
+EM_JS(void, sw_page_shown_size, (int* size), {
+  const shown = Module.spritewerkPage.shownSize();
+  HEAP32[size >> 2] = shown.width;
+  HEAP32[(size >> 2) + 1] = shown.height;
+});
 EM_JS(void, sw_page_download, (const char* name, const uint8_t* bytes, int length), {
   Module.spritewerkPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
 });
@@ -86,6 +91,12 @@ void ShowPageLayer(const std::vector<uint8_t>& rgba) {
 void ShowPagePointer(bool visible, int x, int y) {
   static const std::string shape = PointerShape();
   sw_page_show_pointer(visible ? 1 : 0, x, y, shape.c_str());
+}
+
+PageSize ShownPictureSize() {
+  int size[2] = {};
+  sw_page_shown_size(size);
+  return {size[0], size[1]};
 }
 
 void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -34,6 +34,12 @@ void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int 
 void ShowPageLayer(const std::vector<uint8_t>& rgba);
 // Draws the arrow pointer at a screen pixel over the picture, or takes it away.
 void ShowPagePointer(bool visible, int x, int y);
+// The size in the display's own pixels at which the page shows the picture.
+struct PageSize {
+  int width = 0;
+  int height = 0;
+};
+PageSize ShownPictureSize();
 // Gives the page's user a file to keep.
 void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
 // Writes drive C's folder to the browser's own storage; returns once it is written, false when

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/HelpOverlay.h"
+#include "platform/PictureLayout.h"
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
 #include "screen/ScreenRect.h"
@@ -195,10 +196,10 @@ void PageSession::PresentIfDue(double now) {
 void PageSession::Handle(const PageEvent& event) {
   switch (event.kind) {
     case PageEvent::Key: {
-      // F12 is the page's own key, which no command of the editor uses: the screen shot; so is F1,
-      // the help.
+      // F12 is the page's own key, which no command of the editor uses: the screen shot, as in the
+      // window; so is F1, the help.
       if (event.key == "F12") {
-        if (!event.repeat) SaveScreenShot();
+        if (!event.repeat) SaveScreenShot(event.shift);
         return;
       }
       if (HelpTakesKey(event)) return;
@@ -267,8 +268,13 @@ void PageSession::Queue(const std::string& key, bool repeated) {
   if (keys_.Push(key, repeated) == KeyQueue::Pushed::Full) PlayBeep();
 }
 
-void PageSession::SaveScreenShot() {
-  auto png = EncodePng(RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)});
+void PageSession::SaveScreenShot(bool wholeScreen) {
+  const PageSize shown = ShownPictureSize();
+  const bool stretched = !wholeScreen && shown.width > 0 && shown.height > 0;
+  const RgbImage picture = stretched ? RgbImage{shown.width, shown.height,
+                                                ShownPixels(screen_, shown.width, shown.height)}
+                                     : RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)};
+  auto png = EncodePng(picture);
   if (!png) {
     std::fprintf(stderr, "spritewerk: no screenshot: %s\n", png.Why().c_str());
     return;

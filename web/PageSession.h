@@ -62,7 +62,9 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   // The canvas or the pointer differ from the screen.
   bool Stale() const;
   void PresentIfDue(double now);
-  void SaveScreenShot();
+  // The picture at the size the page shows it, or with `wholeScreen` the 640 x 350 screen itself,
+  // offered as SWSHOT01.PNG to SWSHOT99.PNG.
+  void SaveScreenShot(bool wholeScreen);
 
   Screen& screen_;
   std::vector<uint8_t> picture_;

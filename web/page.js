@@ -339,6 +339,11 @@ Module.spritewerkPage = (function () {
       wake = () => { clearTimeout(timer); wake = null; resolve(); };
     });
   };
+  // The picture's size on the display, in the display's own pixels.
+  page.shownSize = function () {
+    const box = element('stage').getBoundingClientRect(), scale = window.devicePixelRatio || 1;
+    return {width: Math.round(box.width * scale), height: Math.round(box.height * scale)};
+  };
   page.download = download;
   page.keepDrive = keepDrive;
   page.beep = function () {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/SdlLayout.h"
 
 namespace sw {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/HelpOverlay.h"
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/SdlLayout.h"
 
 namespace {
 

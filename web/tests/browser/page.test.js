@@ -286,18 +286,42 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
 });
 
-test('F12 downloads the screen as a PNG', async () => {
-  // The save calculations stay on the screen, unmoving, until a key.
-  await keys('D', '4');
-  await pause(400);
-  const shown = await canvasPicture();
-  await keys('F12');
-  const shot = readPng(await waitForDownload('SWSHOT01.PNG'));
-  assert.strictEqual(shot.width, kWidth);
-  assert.strictEqual(shot.height, kHeight);
-  assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
-  await keys('Space');
-});
+test('F12 downloads the picture as the page shows it, Shift+F12 the screen itself, as PNGs',
+  async () => {
+    // The save calculations stay on the screen, unmoving, until a key.
+    await keys('D', '4');
+    await pause(400);
+    const shown = await canvasPicture();
+    const box = await page.evaluate(() => {
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      return {width: Math.round(stage.width * devicePixelRatio),
+        height: Math.round(stage.height * devicePixelRatio)};
+    });
+    await keys('F12');
+    const stretched = readPng(await waitForDownload('SWSHOT01.PNG'));
+    assert.deepStrictEqual([stretched.width, stretched.height], [box.width, box.height],
+      'the PNG is as large as the picture on the page');
+    assert.notDeepStrictEqual([box.width, box.height], [kWidth, kHeight]);
+    let wrong = 0;
+    for (let y = 0; y < box.height; ++y) {
+      const row = Math.floor(y * kHeight / box.height);
+      for (let x = 0; x < box.width; ++x) {
+        const column = Math.floor(x * kWidth / box.width);
+        const at = (y * box.width + x) * 3, from = (row * kWidth + column) * 3;
+        if (!stretched.rgb.subarray(at, at + 3).equals(shown.subarray(from, from + 3))) ++wrong;
+      }
+    }
+    assert.strictEqual(wrong, 0, 'each pixel is the screen pixel it stands for');
+
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F12');
+    await page.keyboard.up('Shift');
+    const shot = readPng(await waitForDownload('SWSHOT02.PNG'));
+    assert.strictEqual(shot.width, kWidth);
+    assert.strictEqual(shot.height, kHeight);
+    assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
+    await keys('Space');
+  });
 
 test('a save the browser does not keep fails as a save into a missing folder does', async () => {
   const box = {x: 200, y: 96, width: 256, height: 104};
