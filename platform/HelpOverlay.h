@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/KeyList.h"
 
 namespace sw {
 
@@ -28,9 +31,10 @@ struct HelpBox {
   int bottom = 0;
   std::vector<HelpText> texts;
 };
-HelpBox LayOutHelp();
+// `ownKeys` are the platform's own, listed after the editor's (platform/KeyList.h).
+HelpBox LayOutHelp(std::span<const KeyUse> ownKeys);
 
 // The box as a layer over the 640 x 350 screen: 0xFFRRGGBB where the box is, 0 (clear) elsewhere.
-std::vector<uint32_t> DrawHelpLayer();
+std::vector<uint32_t> DrawHelpLayer(std::span<const KeyUse> ownKeys);
 
 }  // namespace sw

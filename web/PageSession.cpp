@@ -252,7 +252,7 @@ void PageSession::ShowHelp(bool shown) {
   helpShown_ = shown;
   std::vector<uint8_t> layer;
   if (shown) {
-    const std::vector<uint32_t> help = DrawHelpLayer();
+    const std::vector<uint32_t> help = DrawHelpLayer(PageOwnKeys());
     layer.resize(help.size() * 4);
     for (std::size_t at = 0; at < help.size(); ++at) {
       layer[4 * at] = static_cast<uint8_t>(help[at] >> 16);

@@ -26,7 +26,7 @@ SdlDisplay::~SdlDisplay() {
 void SdlDisplay::ShowHelp(bool shown) {
   if (shown == HelpShown()) return;
   if (shown) {
-    help_ = DrawHelpLayer();
+    help_ = DrawHelpLayer(WindowOwnKeys());
   } else {
     help_.clear();
   }
