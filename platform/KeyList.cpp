@@ -36,6 +36,9 @@ constexpr std::array kEditorKeys{
     KeyUse{"Ctrl+Z, Ctrl+Y", "undo or redo the last change to your work", true},
     KeyUse{"Esc", "abandon a pick or menu, end an animation or pattern edit", false},
     KeyUse{"Q", "quit after \" Exit this program?\" (the close box too)", false},
+};
+
+constexpr std::array kWindowOwnKeys{
     KeyUse{"F1", "show or hide this help (Esc or a click hides it too)", true},
     KeyUse{"F12",
            "write the picture as the window shows it to SWSHOT01.PNG, SWSHOT02.PNG and on, in the "
@@ -45,23 +48,43 @@ constexpr std::array kEditorKeys{
     KeyUse{"Alt+Enter", "full screen on or off", false},
 };
 
+constexpr std::array kPageOwnKeys{
+    KeyUse{"F1", "show or hide this help (Esc or a click hides it too)", true},
+    KeyUse{"F12", "download the picture as the page shows it as SWSHOT01.PNG, SWSHOT02.PNG and on",
+           false},
+    KeyUse{"Shift+F12", "the same with the 640 x 350 screen, pixel for pixel", false},
+};
+
 }  // namespace
 
 std::span<const KeyUse> EditorKeys() {
   return kEditorKeys;
 }
 
+std::span<const KeyUse> WindowOwnKeys() {
+  return kWindowOwnKeys;
+}
+
+std::span<const KeyUse> PageOwnKeys() {
+  return kPageOwnKeys;
+}
+
 std::string KeyListText() {
+  const std::array<std::span<const KeyUse>, 2> lists{EditorKeys(), WindowOwnKeys()};
   std::size_t widest = 0;
-  for (const KeyUse& entry : kEditorKeys)
-    widest = std::max(widest, entry.keys.size());
+  for (std::span<const KeyUse> list : lists) {
+    for (const KeyUse& entry : list)
+      widest = std::max(widest, entry.keys.size());
+  }
   std::string text = "Keys and the mouse in the editor's window (F1 there shows them too):\n";
-  for (const KeyUse& entry : kEditorKeys) {
-    text += "  ";
-    text += entry.keys;
-    text.append(widest + 2 - entry.keys.size(), ' ');
-    text += entry.use;
-    text += '\n';
+  for (std::span<const KeyUse> list : lists) {
+    for (const KeyUse& entry : list) {
+      text += "  ";
+      text += entry.keys;
+      text.append(widest + 2 - entry.keys.size(), ' ');
+      text += entry.use;
+      text += '\n';
+    }
   }
   return text;
 }

@@ -15,8 +15,16 @@ EM_JS(int, sw_page_next_event, (int* numbers, char* text, int size), {
 EM_JS(void, sw_page_show_picture, (const uint8_t* rgba, int x, int y, int width, int height), {
   Module.spritewerkPage.showPicture(rgba, x, y, width, height);
 });
+EM_JS(void, sw_page_show_layer, (const uint8_t* rgba), {
+  Module.spritewerkPage.showLayer(rgba);
+});
 EM_JS(void, sw_page_show_pointer, (int visible, int x, int y, const char* shape), {
   Module.spritewerkPage.showPointer(visible, x, y, UTF8ToString(shape));
+});
+EM_JS(void, sw_page_shown_size, (int* size), {
+  const shown = Module.spritewerkPage.shownSize();
+  HEAP32[size >> 2] = shown.width;
+  HEAP32[(size >> 2) + 1] = shown.height;
 });
 EM_JS(void, sw_page_download, (const char* name, const uint8_t* bytes, int length), {
   Module.spritewerkPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
@@ -62,6 +70,8 @@ PageEvent NextPageEvent() {
     event.shift = (numbers[0] & 2) != 0;
     event.alt = (numbers[0] & 4) != 0;
     event.repeat = (numbers[0] & 8) != 0;
+  } else if (event.kind == PageEvent::Wheel) {
+    event.notches = numbers[4] / 1000.0;
   } else {
     event.button = numbers[1];
     event.x = numbers[2];
@@ -74,9 +84,19 @@ void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int 
   sw_page_show_picture(rgba.data(), x, y, width, height);
 }
 
+void ShowPageLayer(const std::vector<uint8_t>& rgba) {
+  sw_page_show_layer(rgba.empty() ? nullptr : rgba.data());
+}
+
 void ShowPagePointer(bool visible, int x, int y) {
   static const std::string shape = PointerShape();
   sw_page_show_pointer(visible ? 1 : 0, x, y, shape.c_str());
+}
+
+PageSize ShownPictureSize() {
+  int size[2] = {};
+  sw_page_shown_size(size);
+  return {size[0], size[1]};
 }
 
 void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -12,7 +12,7 @@ namespace sw {
 
 // One event of the page, as the script queued it.
 struct PageEvent {
-  enum Kind { None = 0, Key = 1, ButtonDown = 2, ButtonUp = 3, Move = 4 };
+  enum Kind { None = 0, Key = 1, ButtonDown = 2, ButtonUp = 3, Move = 4, Wheel = 5 };
   Kind kind = None;
   std::string key;  // the key's name in the page (KeyboardEvent.key) for Key
   bool ctrl = false;
@@ -22,14 +22,24 @@ struct PageEvent {
   int button = 0;  // 0 left, 1 right, for ButtonDown and ButtonUp
   int x = 0;       // the screen pixel under the pointer
   int y = 0;
+  double notches = 0;  // for Wheel: turned away from the user, in notches or parts of one
 };
 PageEvent NextPageEvent();
 
 // Shows the rectangle (x, y, width, height) of a 640 x 350 picture, 4 bytes (red, green, blue,
 // opaque) a pixel, in the page's canvas.
 void ShowPicture(const std::vector<uint8_t>& rgba, int x, int y, int width, int height);
+// Shows a layer over the picture and under the pointer, 4 bytes a pixel as for ShowPicture with
+// the fourth 0 where the picture shows through; an empty layer takes it away.
+void ShowPageLayer(const std::vector<uint8_t>& rgba);
 // Draws the arrow pointer at a screen pixel over the picture, or takes it away.
 void ShowPagePointer(bool visible, int x, int y);
+// The size in the display's own pixels at which the page shows the picture.
+struct PageSize {
+  int width = 0;
+  int height = 0;
+};
+PageSize ShownPictureSize();
 // Gives the page's user a file to keep.
 void OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
 // Writes drive C's folder to the browser's own storage; returns once it is written, false when

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/HelpOverlay.h"
+#include "platform/PictureLayout.h"
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
 #include "screen/ScreenRects.h"
@@ -194,11 +196,13 @@ void PageSession::PresentIfDue(double now) {
 void PageSession::Handle(const PageEvent& event) {
   switch (event.kind) {
     case PageEvent::Key: {
-      // F12 is the page's own key, which no command of the editor uses: the screen shot.
+      // F12 is the page's own key, which no command of the editor uses: the screen shot, as in the
+      // window; so is F1, the help.
       if (event.key == "F12") {
-        if (!event.repeat) SaveScreenShot();
+        if (!event.repeat) SaveScreenShot(event.shift);
         return;
       }
+      if (HelpTakesKey(event)) return;
       const std::string dos = DosKeyForPage(event.key, event.ctrl, event.shift, event.alt);
       if (!dos.empty()) Queue(dos, event.repeat);
       break;
@@ -211,6 +215,11 @@ void PageSession::Handle(const PageEvent& event) {
       pointer_ = {event.x, event.y};
       if (event.button < 0 || event.button > 1) break;
       Button& button = buttons_[static_cast<std::size_t>(event.button)];
+      // A click while the help is shown closes it and goes no further.
+      if (event.kind == PageEvent::ButtonDown && helpShown_) {
+        ShowHelp(false);
+        break;
+      }
       button.down = event.kind == PageEvent::ButtonDown;
       if (button.down) {
         ++button.presses;
@@ -218,17 +227,54 @@ void PageSession::Handle(const PageEvent& event) {
       }
       break;
     }
+    case PageEvent::Wheel:
+      if (helpShown_) break;
+      for (const std::string& key : wheel_.Turn(event.notches))
+        Queue(key, false);
+      break;
     case PageEvent::None:
       break;
   }
+}
+
+bool PageSession::HelpTakesKey(const PageEvent& event) {
+  if (event.key == "F1") {
+    if (!event.repeat) ShowHelp(!helpShown_);
+    return true;
+  }
+  if (!helpShown_) return false;
+  if (event.key == "Escape") ShowHelp(false);
+  return true;
+}
+
+void PageSession::ShowHelp(bool shown) {
+  if (shown == helpShown_) return;
+  helpShown_ = shown;
+  std::vector<uint8_t> layer;
+  if (shown) {
+    const std::vector<uint32_t> help = DrawHelpLayer(PageOwnKeys());
+    layer.resize(help.size() * 4);
+    for (std::size_t at = 0; at < help.size(); ++at) {
+      layer[4 * at] = static_cast<uint8_t>(help[at] >> 16);
+      layer[4 * at + 1] = static_cast<uint8_t>(help[at] >> 8);
+      layer[4 * at + 2] = static_cast<uint8_t>(help[at]);
+      layer[4 * at + 3] = static_cast<uint8_t>(help[at] >> 24);
+    }
+  }
+  ShowPageLayer(layer);
 }
 
 void PageSession::Queue(const std::string& key, bool repeated) {
   if (keys_.Push(key, repeated) == KeyQueue::Pushed::Full) PlayBeep();
 }
 
-void PageSession::SaveScreenShot() {
-  auto png = EncodePng(RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)});
+void PageSession::SaveScreenShot(bool wholeScreen) {
+  const PageSize shown = ShownPictureSize();
+  const bool stretched = !wholeScreen && shown.width > 0 && shown.height > 0;
+  const RgbImage picture = stretched ? RgbImage{shown.width, shown.height,
+                                                ShownPixels(screen_, shown.width, shown.height)}
+                                     : RgbImage{kScreenWidth, kScreenHeight, ScreenAsSeen(screen_)};
+  auto png = EncodePng(picture);
   if (!png) {
     std::fprintf(stderr, "spritewerk: no screenshot: %s\n", png.Why().c_str());
     return;

@@ -8,6 +8,7 @@
 #include "platform/HostClock.h"
 #include "platform/Input.h"
 #include "platform/KeyQueue.h"
+#include "platform/WheelKeys.h"
 #include "screen/Screen.h"
 #include "web/PageBridge.h"
 
@@ -49,6 +50,10 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   void Pump();
   void Handle(const PageEvent& event);
   void Queue(const std::string& key, bool repeated);
+  // F1's help box over the picture (platform/HelpOverlay.h).
+  void ShowHelp(bool shown);
+  // True when the help, shown, takes the key.
+  bool HelpTakesKey(const PageEvent& event);
   // Rests in the browser for about `seconds`, or until input comes, then takes what came.
   void Rest(double seconds);
   void RestUntilTick();
@@ -57,7 +62,9 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   // The canvas or the pointer differ from the screen.
   bool Stale() const;
   void PresentIfDue(double now);
-  void SaveScreenShot();
+  // The picture at the size the page shows it, or with `wholeScreen` the 640 x 350 screen itself,
+  // offered as SWSHOT01.PNG to SWSHOT99.PNG.
+  void SaveScreenShot(bool wholeScreen);
 
   Screen& screen_;
   std::vector<uint8_t> picture_;
@@ -76,6 +83,8 @@ class PageSession final : public Keyboard, public Mouse, public Clock {
   bool pointerShown_ = false;
   Point pointerShownAt_;
   int screenShots_ = 0;
+  bool helpShown_ = false;
+  WheelKeys wheel_;
 
   TickPacer pacer_;
 };

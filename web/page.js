@@ -17,7 +17,7 @@ Module.spritewerkPage = (function () {
     keysTaken: 0,           // keys the editor has read
     pressesTaken: 0,        // queries of a button that told the editor of presses
   };
-  let screen = null, pointer = null, pointerShape = '', audio = null, picture = null;
+  let screen = null, help = null, pointer = null, pointerShape = '', audio = null, picture = null;
   // Ends the editor's rest early: set while it rests, called by every event it is given.
   let wake = null;
   function queue(event) {
@@ -49,7 +49,11 @@ Module.spritewerkPage = (function () {
   const kEditorCtrlKeys = ['z', 'Z', 'y', 'Y', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown'];
 
   function listen() {
-    screen = element('screen').getContext('2d');
+    // A desynchronized canvas hands each picture to the display as it is put, without a frame of
+    // the whole page: the page's style, layout, paint and commit would otherwise run for every
+    // blink of the cursor, and cost more than the editor itself while it waits.
+    screen = element('screen').getContext('2d', {desynchronized: true});
+    help = element('help').getContext('2d');
     pointer = element('pointer').getContext('2d');
     fit();
     window.addEventListener('resize', fit);
@@ -81,6 +85,14 @@ Module.spritewerkPage = (function () {
       if (last && last.kind === 4) events.pop();
       queue({kind: 4, button: 0, x: at.x, y: at.y});
     });
+    // A notch of the wheel scrolls a page by about 100 pixels, or 3 lines; the editor is told of
+    // notches, positive away from the user, in thousandths.
+    area.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const notch = [100, 3, 1][event.deltaMode] || 100;
+      const notches = -event.deltaY / notch;
+      if (notches !== 0) queue({kind: 5, notches: Math.round(notches * 1000)});
+    }, {passive: false});
     element('open').addEventListener('click', () => element('files').click());
     element('files').addEventListener('change', openFiles);
     element('download').addEventListener('click', downloadChosen);
@@ -279,6 +291,8 @@ Module.spritewerkPage = (function () {
     if (event.kind === 1) {
       HEAP32[numbers >> 2] = event.flags;
       stringToUTF8(event.key, text, size);
+    } else if (event.kind === 5) {
+      HEAP32[(numbers >> 2) + 4] = event.notches;
     } else {
       HEAP32[(numbers >> 2) + 1] = event.button;
       HEAP32[(numbers >> 2) + 2] = event.x;
@@ -295,6 +309,15 @@ Module.spritewerkPage = (function () {
     screen.putImageData(picture, 0, 0, x, y, width, height);
     if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
     ++page.pictures;
+  };
+  page.helpShown = false;
+  page.showLayer = function (rgba) {
+    help.clearRect(0, 0, kWidth, kHeight);
+    page.helpShown = rgba !== 0;
+    if (!rgba) return;
+    const layer = help.createImageData(kWidth, kHeight);
+    layer.data.set(HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
+    help.putImageData(layer, 0, 0);
   };
   page.showPointer = function (visible, x, y, shape) {
     pointerShape = shape;
@@ -315,6 +338,11 @@ Module.spritewerkPage = (function () {
       const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
       wake = () => { clearTimeout(timer); wake = null; resolve(); };
     });
+  };
+  // The picture's size on the display, in the display's own pixels.
+  page.shownSize = function () {
+    const box = element('stage').getBoundingClientRect(), scale = window.devicePixelRatio || 1;
+    return {width: Math.round(box.width * scale), height: Math.round(box.height * scale)};
   };
   page.download = download;
   page.keepDrive = keepDrive;

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "formats/AtomicFile.h"
+#include "platform/PictureLayout.h"
 #include "png/Png.h"
 #include "screen/ScreenAsSeen.h"
-#include "window/SdlLayout.h"
 
 namespace sw {
 
@@ -52,19 +52,7 @@ Result<fs::path, std::string> NextScreenShotName(const fs::path& folder) {
 }
 
 RgbImage ShownScreen(const Screen& screen, int width, int height) {
-  const std::vector<uint32_t> seen = ScreenAsSeen(screen);
-  const PictureRect picture{0, 0, width, height};
-  std::vector<int> columns(static_cast<std::size_t>(std::max(width, 0)));
-  for (int x = 0; x < width; ++x)
-    columns[static_cast<std::size_t>(x)] = ToScreenPixel(picture, x, 0).x;
-  RgbImage image{width, height, {}};
-  image.pixels.reserve(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
-  for (int y = 0; y < height; ++y) {
-    const int row = ToScreenPixel(picture, 0, y).y;
-    for (int column : columns)
-      image.pixels.push_back(seen[static_cast<std::size_t>(row * kScreenWidth + column)]);
-  }
-  return image;
+  return RgbImage{width, height, ShownPixels(screen, width, height)};
 }
 
 Result<fs::path, std::string> SaveScreenShot(const Screen& screen, const fs::path& folder) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 
 namespace sw {
 
@@ -26,7 +26,7 @@ SdlDisplay::~SdlDisplay() {
 void SdlDisplay::ShowHelp(bool shown) {
   if (shown == HelpShown()) return;
   if (shown) {
-    help_ = DrawHelpLayer();
+    help_ = DrawHelpLayer(WindowOwnKeys());
   } else {
     help_.clear();
   }

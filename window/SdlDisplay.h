@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/SdlLayout.h"
 
 namespace sw {
 
@@ -36,7 +36,7 @@ class SdlDisplay {
   // After a resize or an expose: the next presentation redraws the whole window.
   void Invalidate() { invalid_ = true; }
 
-  // Shows or takes away the help box over the picture (window/HelpOverlay.h); the pointer stays
+  // Shows or takes away the help box over the picture (platform/HelpOverlay.h); the pointer stays
   // drawn over it.
   void ShowHelp(bool shown);
   bool HelpShown() const { return !help_.empty(); }

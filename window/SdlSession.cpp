@@ -226,21 +226,8 @@ void SdlSession::HandleWheel(const SDL_MouseWheelEvent& wheel) {
   if (display_.HelpShown()) return;
   float travel = wheel.preciseY;
   if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) travel = -travel;
-  if (travel == 0) return;  // a sideways turn only
-  // Turned the other way, the part of a notch gathered so far counts for nothing.
-  if ((travel > 0) != (wheelTravel_ > 0)) wheelTravel_ = 0;
-  wheelTravel_ += travel;
-  // Each notch is the key that steps the colour: away from the user the previous one, as "<",
-  // toward the user the next, as ">". They reach the editor as keys, so whatever reads those
-  // keys takes the wheel as it takes them.
-  while (wheelTravel_ >= 1) {
-    Queue("<", false);
-    wheelTravel_ -= 1;
-  }
-  while (wheelTravel_ <= -1) {
-    Queue(">", false);
-    wheelTravel_ += 1;
-  }
+  for (const std::string& key : wheel_.Turn(travel))
+    Queue(key, false);
 }
 
 bool SdlSession::HelpTakesKey(const SDL_KeyboardEvent& key) {

@@ -9,6 +9,7 @@
 #include "platform/HostClock.h"
 #include "platform/Input.h"
 #include "platform/KeyQueue.h"
+#include "platform/WheelKeys.h"
 #include "screen/Screen.h"
 #include "window/SdlDisplay.h"
 #include "window/SdlSpeaker.h"
@@ -86,8 +87,7 @@ class SdlSession final : public Keyboard, public Mouse, public Clock {
   std::filesystem::path shotFolder_;
   double titleUntil_ = -1;  // when the title that names a shot gives way to the plain one
 
-  // Wheel movement not yet a whole notch (a touchpad moves in parts of one).
-  float wheelTravel_ = 0;
+  WheelKeys wheel_;
 
   TickPacer pacer_;
   bool windowClosed_ = false;    // the window's close button was used at least once

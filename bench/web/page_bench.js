@@ -12,8 +12,12 @@
 // - idle_core: while nobody touches it for SECONDS (default 10), the page's main-thread task time
 //   per second as the browser counts it (Performance.getMetrics TaskDuration), and the ratio to
 //   the goal of 2% of a core, and the part of it that runs script and the editor
-//   (ScriptDuration); idle_pictures_per_s and idle_rests_per_s: pictures sent to the canvas and
-//   rests of the editor in the browser meanwhile.
+//   (ScriptDuration); idle_renderer_core: the page's renderer process as a whole, all its threads
+//   (the compositor's, the raster workers', the IO thread's beside the main one), in CPU seconds
+//   per second as the browser's SystemInfo.getProcessInfo counts them, and its ratio to 2%;
+//   idle_gpu_process_core: the same for the GPU process, where the browser composes what the page
+//   shows (here in software); idle_pictures_per_s and idle_rests_per_s: pictures sent to the
+//   canvas and rests of the editor in the browser meanwhile.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -88,15 +92,32 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     // Idle: nobody touches the page, and the bench reads nothing from it until the end.
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
+    // The browser's own session knows every process and its CPU time in seconds. The page's
+    // renderer is the busiest of the renderers over the idle time: the others belong to the
+    // blank first tab and to the renderer the browser keeps in reserve, and do nothing.
+    const browserSession = await browser.target().createCDPSession();
+    const processTimes = async () => (await browserSession.send('SystemInfo.getProcessInfo'))
+      .processInfo;
     const metric = async (name) => (await session.send('Performance.getMetrics')).metrics
       .find((m) => m.name === name).value;
     const pictures = await page.evaluate(() => Module.spritewerkPage.pictures);
     const rests = await page.evaluate(() => Module.spritewerkPage.rests);
+    const processesStart = await processTimes();
     const taskStart = await metric('TaskDuration'), scriptStart = await metric('ScriptDuration');
     const wallStart = Date.now();
     await pause(seconds * 1000);
     const taskEnd = await metric('TaskDuration'), scriptEnd = await metric('ScriptDuration');
     const wallEnd = Date.now();
+    const processesEnd = await processTimes();
+    const busiest = (type) => {
+      let most = 0;
+      for (const end of processesEnd.filter((process) => process.type === type)) {
+        const start = processesStart.find((process) => process.id === end.id);
+        if (start) most = Math.max(most, end.cpuTime - start.cpuTime);
+      }
+      return most / ((wallEnd - wallStart) / 1000);
+    };
+    const renderer = busiest('renderer'), gpuProcess = busiest('GPU');
     const idlePictures = await page.evaluate(() => Module.spritewerkPage.pictures) - pictures;
     const idleRests = await page.evaluate(() => Module.spritewerkPage.rests) - rests;
     const idle = (taskEnd - taskStart) / ((wallEnd - wallStart) / 1000);
@@ -110,6 +131,8 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
       `keys ${latencies.length}`,
       `idle_core ${idle.toFixed(4)} idle_ratio_to_2pct ${(idle / 0.02).toFixed(2)}`,
       `idle_script_core ${idleScript.toFixed(4)}`,
+      `idle_renderer_core ${renderer.toFixed(4)} idle_renderer_ratio_to_2pct ${(renderer / 0.02).toFixed(2)}`,
+      `idle_gpu_process_core ${gpuProcess.toFixed(4)}`,
       `idle_pictures_per_s ${(idlePictures / ((wallEnd - wallStart) / 1000)).toFixed(1)}`,
       `idle_rests_per_s ${(idleRests / ((wallEnd - wallStart) / 1000)).toFixed(1)}`,
     ].join(' '));

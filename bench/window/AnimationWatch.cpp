@@ -28,8 +28,8 @@
 
 #include "bench/window/WatchTools.h"
 #include "platform/HostClock.h"
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/SdlLayout.h"
 
 namespace {
 

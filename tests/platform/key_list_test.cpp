@@ -1,15 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/KeyList.h"
 
 namespace sw {
 namespace {
 
+// Every list: the editor's, the window's own and the page's own.
+std::vector<KeyUse> AllEntries() {
+  std::vector<KeyUse> all;
+  for (std::span<const KeyUse> list : {EditorKeys(), WindowOwnKeys(), PageOwnKeys()})
+    all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
 TEST(KeyList, EveryEntryHasKeysAndAUseThatTheManualPageCanTellApart) {
   ASSERT_FALSE(EditorKeys().empty());
-  for (const KeyUse& entry : EditorKeys()) {
+  ASSERT_FALSE(WindowOwnKeys().empty());
+  ASSERT_FALSE(PageOwnKeys().empty());
+  for (const KeyUse& entry : AllEntries()) {
     SCOPED_TRACE(std::string(entry.keys));
     EXPECT_FALSE(entry.keys.empty());
     EXPECT_FALSE(entry.use.empty());
@@ -26,7 +40,9 @@ TEST(KeyList, KeysPrintsAHeadingThenEachEntryOnALineOfItsOwn) {
   std::string line;
   ASSERT_TRUE(std::getline(text, line));
   EXPECT_EQ(line, "Keys and the mouse in the editor's window (F1 there shows them too):");
-  for (const KeyUse& entry : EditorKeys()) {
+  std::vector<KeyUse> entries(EditorKeys().begin(), EditorKeys().end());
+  entries.insert(entries.end(), WindowOwnKeys().begin(), WindowOwnKeys().end());
+  for (const KeyUse& entry : entries) {
     ASSERT_TRUE(std::getline(text, line));
     ASSERT_EQ(line.rfind("  ", 0), 0u) << line;
     const std::size_t gap = line.find("  ", 2);
@@ -37,15 +53,35 @@ TEST(KeyList, KeysPrintsAHeadingThenEachEntryOnALineOfItsOwn) {
   EXPECT_FALSE(std::getline(text, line));
 }
 
-TEST(KeyList, TheWindowsOwnKeysAndTheMovesOfGetAndPutAreListed) {
+// The keys and uses of some lists, one entry a line.
+std::string Listed(std::initializer_list<std::span<const KeyUse>> lists) {
   std::string all;
-  for (const KeyUse& entry : EditorKeys())
-    all += std::string(entry.keys) + ": " + std::string(entry.use) + "\n";
+  for (std::span<const KeyUse> list : lists) {
+    for (const KeyUse& entry : list)
+      all += std::string(entry.keys) + ": " + std::string(entry.use) + "\n";
+  }
+  return all;
+}
+
+TEST(KeyList, TheWindowsOwnKeysAndTheMovesOfGetAndPutAreListed) {
+  const std::string all = Listed({EditorKeys(), WindowOwnKeys()});
   for (const char* needed :
        {"F1: ", "F12: ", "Shift+F12: ", "Alt+Enter: ", "Ctrl+Z, Ctrl+Y: ", "Mouse wheel: ",
         "leaving the slot empty", "leaving the active frame empty"}) {
     EXPECT_NE(all.find(needed), std::string::npos) << needed;
   }
+}
+
+TEST(KeyList, ThePagesOwnKeysAreItsOwnAndNoneOfTheWindows) {
+  const std::string page = Listed({PageOwnKeys()});
+  for (const char* needed : {"F1: ", "F12: download", "Shift+F12: "})
+    EXPECT_NE(page.find(needed), std::string::npos) << needed;
+  for (const char* windows : {"Alt+Enter", "title bar", "folder the editor started in"})
+    EXPECT_EQ(page.find(windows), std::string::npos) << windows;
+  // Nothing the page says of the editor's own keys is said twice.
+  const std::string editor = Listed({EditorKeys()});
+  for (const KeyUse& entry : PageOwnKeys())
+    EXPECT_EQ(editor.find(std::string(entry.keys) + ": "), std::string::npos) << entry.keys;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/HelpOverlay.h"
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/HelpOverlay.h"
-#include "window/SdlLayout.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (help) {
-    const std::vector<uint32_t> layer = sw::DrawHelpLayer();
+    const std::vector<uint32_t> layer = sw::DrawHelpLayer(sw::WindowOwnKeys());
     for (std::size_t at = 0; at < layer.size(); ++at) {
       if (layer[at] == 0) continue;
       screen.rgb[at * 3] = static_cast<unsigned char>(layer[at] >> 16);

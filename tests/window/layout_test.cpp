@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/HostClock.h"
+#include "platform/PictureLayout.h"
 #include "screen/Screen.h"
-#include "window/SdlLayout.h"
 
 namespace sw {
 namespace {

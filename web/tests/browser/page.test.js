@@ -286,18 +286,42 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
 });
 
-test('F12 downloads the screen as a PNG', async () => {
-  // The save calculations stay on the screen, unmoving, until a key.
-  await keys('D', '4');
-  await pause(400);
-  const shown = await canvasPicture();
-  await keys('F12');
-  const shot = readPng(await waitForDownload('SWSHOT01.PNG'));
-  assert.strictEqual(shot.width, kWidth);
-  assert.strictEqual(shot.height, kHeight);
-  assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
-  await keys('Space');
-});
+test('F12 downloads the picture as the page shows it, Shift+F12 the screen itself, as PNGs',
+  async () => {
+    // The save calculations stay on the screen, unmoving, until a key.
+    await keys('D', '4');
+    await pause(400);
+    const shown = await canvasPicture();
+    const box = await page.evaluate(() => {
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      return {width: Math.round(stage.width * devicePixelRatio),
+        height: Math.round(stage.height * devicePixelRatio)};
+    });
+    await keys('F12');
+    const stretched = readPng(await waitForDownload('SWSHOT01.PNG'));
+    assert.deepStrictEqual([stretched.width, stretched.height], [box.width, box.height],
+      'the PNG is as large as the picture on the page');
+    assert.notDeepStrictEqual([box.width, box.height], [kWidth, kHeight]);
+    let wrong = 0;
+    for (let y = 0; y < box.height; ++y) {
+      const row = Math.floor(y * kHeight / box.height);
+      for (let x = 0; x < box.width; ++x) {
+        const column = Math.floor(x * kWidth / box.width);
+        const at = (y * box.width + x) * 3, from = (row * kWidth + column) * 3;
+        if (!stretched.rgb.subarray(at, at + 3).equals(shown.subarray(from, from + 3))) ++wrong;
+      }
+    }
+    assert.strictEqual(wrong, 0, 'each pixel is the screen pixel it stands for');
+
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F12');
+    await page.keyboard.up('Shift');
+    const shot = readPng(await waitForDownload('SWSHOT02.PNG'));
+    assert.strictEqual(shot.width, kWidth);
+    assert.strictEqual(shot.height, kHeight);
+    assert.ok(shot.rgb.equals(shown), 'the PNG holds the screen as the canvas shows it');
+    await keys('Space');
+  });
 
 test('a save the browser does not keep fails as a save into a missing folder does', async () => {
   const box = {x: 200, y: 96, width: 256, height: 104};
@@ -327,6 +351,122 @@ test('a second page of the editor in the same browser waits while the first hold
     } finally {
       await second.close();
     }
+  });
+
+// The palette's colour markers, above the 16 swatches.
+const kMarkers = {x: 369, y: 148, width: 17 * 15 + 8, height: 8};
+
+// The help layer over the canvas as RGBA bytes, row by row.
+async function helpLayer() {
+  const encoded = await page.evaluate(() => {
+    const rgba = document.getElementById('help').getContext('2d')
+      .getImageData(0, 0, 640, 350).data;
+    let text = '';
+    for (const value of rgba) text += String.fromCharCode(value);
+    return btoa(text);
+  });
+  return Buffer.from(encoded, 'base64');
+}
+
+// The rows of the help layer that are drawn, and whether each of them is drawn whole, and the
+// colours it holds ('rrggbb').
+function helpRows(layer) {
+  const rows = [], colours = new Set();
+  let whole = true;
+  for (let y = 0; y < kHeight; ++y) {
+    let drawn = 0;
+    for (let x = 0; x < kWidth; ++x) {
+      const at = (y * kWidth + x) * 4;
+      if (layer[at + 3] === 0) continue;
+      ++drawn;
+      colours.add(layer.toString('hex', at, at + 3));
+    }
+    if (drawn > 0) rows.push(y);
+    if (drawn > 0 && drawn < kWidth) whole = false;
+  }
+  return {rows, whole, colours};
+}
+
+test('F1 shows the keys over the screen and keeps every key, notch and click until closed',
+  async () => {
+    const under = async () => Buffer.concat([region(await canvasPicture(), kView),
+      region(await canvasPicture(), kMarkers)]);
+    const before = await under();
+    const counts = () => page.evaluate(() => [Module.spritewerkPage.keysTaken,
+      Module.spritewerkPage.pressesTaken]);
+    const takenBefore = await counts();
+    const box = await (await page.$('#pointer')).boundingBox();
+
+    await page.keyboard.press('F1');
+    await pause(200);
+    const layer = await helpLayer();
+    const shown = helpRows(layer);
+    assert.ok(shown.rows.length > 0 && shown.rows.length % 8 === 0 && shown.whole,
+      'the box is whole text rows across the screen');
+    assert.strictEqual(shown.rows[shown.rows.length - 1] - shown.rows[0] + 1, shown.rows.length,
+      'the box is one band');
+    for (const colour of ['0000aa', '55ffff', 'ffff55', 'ffffff']) {
+      assert.ok(shown.colours.has(colour), `the box shows ${colour}`);
+    }
+    // Q and Y would end the editor, > would step the colour, a click would set a cell: the help
+    // keeps them all. Esc closes it and goes no further either.
+    await page.keyboard.press('Q');
+    await page.keyboard.press('Y');
+    await page.keyboard.press('>');
+    await page.mouse.wheel({deltaY: 100});
+    await pause(200);
+    assert.ok((await helpLayer()).equals(layer), 'the help stays as it was while keys come');
+    await page.keyboard.press('Escape');
+    await pause(200);
+    assert.strictEqual(helpRows(await helpLayer()).rows.length, 0, 'Esc closes the help');
+
+    await page.keyboard.press('F1');
+    await pause(200);
+    assert.ok(helpRows(await helpLayer()).rows.length > 0, 'F1 shows it again');
+    await page.keyboard.press('F1');
+    await pause(200);
+    assert.strictEqual(helpRows(await helpLayer()).rows.length, 0, 'F1 closes it');
+
+    await page.keyboard.press('F1');
+    await pause(200);
+    await page.mouse.click(box.x + 10.5 * box.width / kWidth, box.y + 12.5 * box.height / kHeight);
+    await pause(200);
+    assert.strictEqual(helpRows(await helpLayer()).rows.length, 0, 'a click closes it');
+
+    await pause(300);
+    assert.deepStrictEqual(await counts(), takenBefore, 'the editor was given nothing');
+    assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.endedWith), null);
+    assert.ok((await under()).equals(before), 'the frame and the colour are as they were');
+  });
+
+test('a notch of the wheel steps the colour as > and < do, parts of a notch gathered',
+  async () => {
+    const box = await (await page.$('#pointer')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const markers = async () => region(await canvasPicture(), kMarkers);
+    const wheel = async (deltaY) => {
+      const before = await taken();
+      await page.mouse.wheel({deltaY});
+      await untilTaken(before);
+    };
+    const start = await markers();
+    await wheel(100);  // a notch toward the user
+    const next = await markers();
+    assert.ok(!next.equals(start), 'the notch stepped the colour');
+    await keys('<');
+    assert.ok((await markers()).equals(start), '< steps it back');
+    await keys('>');
+    assert.ok((await markers()).equals(next), '> steps it as the notch toward did');
+    await wheel(-100);
+    assert.ok((await markers()).equals(start), 'a notch away steps back as < does');
+    const keysBefore = await page.evaluate(() => Module.spritewerkPage.keysTaken);
+    await page.mouse.wheel({deltaY: 50});
+    await pause(300);
+    assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.keysTaken), keysBefore,
+      'half a notch is no key yet');
+    await wheel(50);
+    assert.ok((await markers()).equals(next), 'two halves are a notch');
+    await keys('<');
   });
 
 test('Q and Y end the editor, and the page shows its last screen and says so', async () => {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/HelpOverlay.h"
 #include "platform/KeyList.h"
 #include "screen/Font.h"
 #include "screen/Screen.h"
-#include "window/HelpOverlay.h"
 
 namespace sw {
 namespace {
@@ -22,8 +26,19 @@ std::vector<std::string> Rows(const HelpBox& box) {
   return rows;
 }
 
-TEST(HelpOverlay, TheBoxHoldsEveryEntryOfTheKeyListWithinTheScreensTextCells) {
-  const HelpBox box = LayOutHelp();
+// The window's box and the page's: the editor's keys, then the platform's own.
+struct Platform {
+  const char* name;
+  std::span<const KeyUse> ownKeys;
+};
+class HelpOverlayOf : public ::testing::TestWithParam<Platform> {};
+INSTANTIATE_TEST_SUITE_P(Platforms, HelpOverlayOf,
+                         ::testing::Values(Platform{"window", WindowOwnKeys()},
+                                           Platform{"page", PageOwnKeys()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HelpOverlayOf, TheBoxHoldsEveryEntryOfTheKeyListWithinTheScreensTextCells) {
+  const HelpBox box = LayOutHelp(GetParam().ownKeys);
   ASSERT_GE(box.top, 1);
   ASSERT_LE(box.bottom, 43);
   const std::vector<std::string> rows = Rows(box);
@@ -34,8 +49,10 @@ TEST(HelpOverlay, TheBoxHoldsEveryEntryOfTheKeyListWithinTheScreensTextCells) {
       std::string::npos);
   // Each entry's keys start a row in the keys' column, and the words of its use follow in order,
   // wrapped over that row and the next ones, in the column beside.
+  std::vector<KeyUse> entries(EditorKeys().begin(), EditorKeys().end());
+  entries.insert(entries.end(), GetParam().ownKeys.begin(), GetParam().ownKeys.end());
   int row = box.top + 1;
-  for (const KeyUse& entry : EditorKeys()) {
+  for (const KeyUse& entry : entries) {
     SCOPED_TRACE(std::string(entry.keys));
     while (row < box.bottom &&
            rows[static_cast<std::size_t>(row)].substr(2, entry.keys.size()) != entry.keys)
@@ -54,9 +71,9 @@ TEST(HelpOverlay, TheBoxHoldsEveryEntryOfTheKeyListWithinTheScreensTextCells) {
   }
 }
 
-TEST(HelpOverlay, TheLayerIsTheBoxInTheEditorsFontAndClearElsewhere) {
-  const HelpBox box = LayOutHelp();
-  const std::vector<uint32_t> layer = DrawHelpLayer();
+TEST_P(HelpOverlayOf, TheLayerIsTheBoxInTheEditorsFontAndClearElsewhere) {
+  const HelpBox box = LayOutHelp(GetParam().ownKeys);
+  const std::vector<uint32_t> layer = DrawHelpLayer(GetParam().ownKeys);
   ASSERT_EQ(layer.size(), static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
   const auto at = [&](int x, int y) {
     return layer[static_cast<std::size_t>(y * kScreenWidth + x)];

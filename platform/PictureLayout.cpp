@@ -1,11 +1,11 @@
-#include "window/SdlLayout.h"
+#include "platform/PictureLayout.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 
-#include "screen/Screen.h"
+#include "screen/ScreenAsSeen.h"
 
 namespace sw {
 
@@ -54,6 +54,22 @@ Span OutputSpan(int from, int to, int sourceLength, int outputLength) {
   to = std::clamp(to, from, sourceLength);
   return {FirstOutputFor(from, sourceLength, outputLength),
           FirstOutputFor(to, sourceLength, outputLength)};
+}
+
+std::vector<uint32_t> ShownPixels(const Screen& screen, int width, int height) {
+  const std::vector<uint32_t> seen = ScreenAsSeen(screen);
+  const PictureRect picture{0, 0, width, height};
+  std::vector<int> columns(static_cast<std::size_t>(std::max(width, 0)));
+  for (int x = 0; x < width; ++x)
+    columns[static_cast<std::size_t>(x)] = ToScreenPixel(picture, x, 0).x;
+  std::vector<uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
+  for (int y = 0; y < height; ++y) {
+    const int row = ToScreenPixel(picture, 0, y).y;
+    for (int column : columns)
+      pixels.push_back(seen[static_cast<std::size_t>(row * kScreenWidth + column)]);
+  }
+  return pixels;
 }
 
 }  // namespace sw

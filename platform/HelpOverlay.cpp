@@ -1,4 +1,4 @@
-#include "window/HelpOverlay.h"
+#include "platform/HelpOverlay.h"
 
 #include <algorithm>
 #include <cassert>
@@ -77,16 +77,18 @@ namespace {
 
 // The entries' texts from row 1 on, and the last row they take; `gaps` sets groups apart with an
 // empty row.
-std::vector<HelpText> LayOutEntries(bool gaps, int& rows) {
+std::vector<HelpText> LayOutEntries(std::span<const KeyUse> ownKeys, bool gaps, int& rows) {
   std::vector<HelpText> body;
   int row = 0;
-  for (const KeyUse& entry : EditorKeys()) {
-    row += gaps && entry.opensGroup ? 2 : 1;
-    body.push_back({row, kKeysColumn, Cp437(entry.keys), kKeys});
-    const std::vector<std::string> lines = Wrap(Cp437(entry.use), kUseWidth);
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      body.push_back({row + static_cast<int>(k), kUseColumn, lines[k], kWords});
-    row += static_cast<int>(lines.size()) - 1;
+  for (std::span<const KeyUse> list : {EditorKeys(), ownKeys}) {
+    for (const KeyUse& entry : list) {
+      row += gaps && entry.opensGroup ? 2 : 1;
+      body.push_back({row, kKeysColumn, Cp437(entry.keys), kKeys});
+      const std::vector<std::string> lines = Wrap(Cp437(entry.use), kUseWidth);
+      for (std::size_t k = 0; k < lines.size(); ++k)
+        body.push_back({row + static_cast<int>(k), kUseColumn, lines[k], kWords});
+      row += static_cast<int>(lines.size()) - 1;
+    }
   }
   rows = row;
   return body;
@@ -94,12 +96,12 @@ std::vector<HelpText> LayOutEntries(bool gaps, int& rows) {
 
 }  // namespace
 
-HelpBox LayOutHelp() {
+HelpBox LayOutHelp(std::span<const KeyUse> ownKeys) {
   int row = 0;
-  std::vector<HelpText> body = LayOutEntries(true, row);
+  std::vector<HelpText> body = LayOutEntries(ownKeys, true, row);
   // The frame and a blank row above and below the entries must fit the screen's rows; the groups
   // give up their gaps first.
-  if (row + 4 > kRows) body = LayOutEntries(false, row);
+  if (row + 4 > kRows) body = LayOutEntries(ownKeys, false, row);
   const int height = row + 4;
   assert(height <= kRows && "the key list fits the screen's text rows");
   HelpBox box;
@@ -118,9 +120,9 @@ HelpBox LayOutHelp() {
   return box;
 }
 
-std::vector<uint32_t> DrawHelpLayer() {
+std::vector<uint32_t> DrawHelpLayer(std::span<const KeyUse> ownKeys) {
   std::vector<uint32_t> layer(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
-  const HelpBox box = LayOutHelp();
+  const HelpBox box = LayOutHelp(ownKeys);
   // The layout keeps within the screen's text cells; the drawing keeps within the layer whatever
   // the layout says.
   for (int y = std::max(box.top - 1, 0) * kCell; y < std::min(box.bottom, kRows) * kCell; ++y) {
