@@ -163,4 +163,23 @@ uint32_t Screen::EgaRgb(int color) {
   return sw::EgaRgb(color);
 }
 
+std::optional<ScreenRect> Screen::ViewportArea(int x1, int y1, int x2, int y2) const {
+  const long long left = static_cast<long long>(viewX1_) + std::min(x1, x2);
+  const long long right = static_cast<long long>(viewX1_) + std::max(x1, x2);
+  const long long top = static_cast<long long>(viewY1_) + std::min(y1, y2);
+  const long long bottom = static_cast<long long>(viewY1_) + std::max(y1, y2);
+  if (!InViewport(left, top) || !InViewport(right, bottom)) return std::nullopt;
+  return ScreenRect{static_cast<int>(left), static_cast<int>(top),
+                    static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1)};
+}
+
+std::optional<ScreenRect> Screen::PlacedArea(int x, int y, int width, int height) const {
+  const long long left = static_cast<long long>(viewX1_) + x;
+  const long long top = static_cast<long long>(viewY1_) + y;
+  if (!InViewport(left, top) || !InViewport(left + width - 1, top + height - 1)) {
+    return std::nullopt;
+  }
+  return ScreenRect{static_cast<int>(left), static_cast<int>(top), width, height};
+}
+
 }  // namespace sw

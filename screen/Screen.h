@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -139,6 +140,11 @@ class Screen {
   bool InViewport(long long x, long long y) const {
     return x >= viewX1_ && x <= viewX2_ && y >= viewY1_ && y <= viewY2_;
   }
+  // In absolute pixels, the area between two corners given in viewport coordinates, or that of a
+  // picture of `width` x `height` with its top left corner at viewport point (x, y); nothing when
+  // any of it lies outside the viewport.
+  std::optional<ScreenRect> ViewportArea(int x1, int y1, int x2, int y2) const;
+  std::optional<ScreenRect> PlacedArea(int x, int y, int width, int height) const;
   // Paints the region a fill starting at viewport point (x, y) covers, each pixel with
   // colorAt(absoluteX, absoluteY).
   template <typename ColorAt>

@@ -17,13 +17,12 @@ constexpr uint64_t kAllFifteen = screen_bits::kLowBits * 15;
 }  // namespace
 
 bool Screen::GetImage(int x1, int y1, int x2, int y2, IntArray& array, int index) {
-  const long long left = static_cast<long long>(viewX1_) + std::min(x1, x2);
-  const long long right = static_cast<long long>(viewX1_) + std::max(x1, x2);
-  const long long top = static_cast<long long>(viewY1_) + std::min(y1, y2);
-  const long long bottom = static_cast<long long>(viewY1_) + std::max(y1, y2);
-  if (!InViewport(left, top) || !InViewport(right, bottom)) return false;
-  const int width = static_cast<int>(right - left + 1);
-  const int height = static_cast<int>(bottom - top + 1);
+  const auto area = ViewportArea(x1, y1, x2, y2);
+  if (!area) return false;
+  const int left = area->x;
+  const int top = area->y;
+  const int width = area->width;
+  const int height = area->height;
   if (index < 0 || static_cast<long long>(array.Size()) - index < ImageArraySize(width, height)) {
     return false;
   }
@@ -53,9 +52,10 @@ bool Screen::PutImage(int x, int y, const IntArray& array, int index, PutAction 
   const int width = size->width;
   const int height = size->height;
   const int planeBytes = PlaneBytes(width);
-  const long long left = static_cast<long long>(viewX1_) + x;
-  const long long top = static_cast<long long>(viewY1_) + y;
-  if (!InViewport(left, top) || !InViewport(left + width - 1, top + height - 1)) return false;
+  const auto area = PlacedArea(x, y, width, height);
+  if (!area) return false;
+  const int left = area->x;
+  const int top = area->y;
 
   const auto* image = reinterpret_cast<const uint8_t*>(array.Elements().data() + index);
   const uint64_t flip = action == PutAction::Preset ? kAllFifteen : 0;

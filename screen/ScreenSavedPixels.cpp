@@ -32,13 +32,12 @@ int RowBytes(int width) {
 }  // namespace
 
 bool Screen::SavePixels(int x1, int y1, int x2, int y2, IntArray& array, int index) {
-  const long long left = static_cast<long long>(viewX1_) + std::min(x1, x2);
-  const long long right = static_cast<long long>(viewX1_) + std::max(x1, x2);
-  const long long top = static_cast<long long>(viewY1_) + std::min(y1, y2);
-  const long long bottom = static_cast<long long>(viewY1_) + std::max(y1, y2);
-  if (!InViewport(left, top) || !InViewport(right, bottom)) return false;
-  const int width = static_cast<int>(right - left + 1);
-  const int height = static_cast<int>(bottom - top + 1);
+  const auto area = ViewportArea(x1, y1, x2, y2);
+  if (!area) return false;
+  const int left = area->x;
+  const int top = area->y;
+  const int width = area->width;
+  const int height = area->height;
   const int size = SavedPixelsSize(width, height);
   if (index < 0 || static_cast<long long>(array.Size()) - index < size) return false;
   SetFrameImageSize(array, index, {width, height});
@@ -66,9 +65,10 @@ bool Screen::RestorePixels(int x, int y, const IntArray& array, int index) {
   const int height = static_cast<uint16_t>(array[index + 1]);
   if (width < 1 || width > kScreenWidth || height < 1 || height > kScreenHeight) return false;
   if (array.Size() - index < SavedPixelsSize(width, height)) return false;
-  const long long left = static_cast<long long>(viewX1_) + x;
-  const long long top = static_cast<long long>(viewY1_) + y;
-  if (!InViewport(left, top) || !InViewport(left + width - 1, top + height - 1)) return false;
+  const auto area = PlacedArea(x, y, width, height);
+  if (!area) return false;
+  const int left = area->x;
+  const int top = area->y;
 
   const auto* in = reinterpret_cast<const uint8_t*>(array.Elements().data() + index + 2);
   const int rowBytes = RowBytes(width);

@@ -10,22 +10,10 @@
 namespace sw {
 namespace {
 
+using test::ArrayBytes;
 using test::DrawRegion;
+using test::PaintPattern;
 using test::ReadRegion;
-
-std::vector<int> Bytes(const IntArray& array, int first, int count) {
-  std::vector<int> bytes;
-  for (int k = 0; k < count; ++k)
-    bytes.push_back(array.Byte(first, k));
-  return bytes;
-}
-
-void PaintPattern(Screen& screen) {
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x)
-      screen.SetPixel(x, y, (x * 7 + y * 3 + x * y / 5) % 16);
-  }
-}
 
 TEST(SavedPixels, TwoPixelsToAByteLeftOneLowEachRowFromAFreshByte) {
   Screen screen;
@@ -35,7 +23,7 @@ TEST(SavedPixels, TwoPixelsToAByteLeftOneLowEachRowFromAFreshByte) {
   IntArray saved(SavedPixelsSize(17, 2));
   ASSERT_EQ(saved.Size(), 2 + 9);
   ASSERT_TRUE(screen.SavePixels(5, 6, 21, 7, saved));
-  EXPECT_EQ(Bytes(saved, 0, 22),
+  EXPECT_EQ(ArrayBytes(saved, 0, 22),
             (std::vector<int>{0x11, 0x00, 0x02, 0x00,                                // 17 x 2
                               0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE, 0x01,  // row 1
                               0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x02}));

@@ -9,15 +9,10 @@
 namespace sw {
 namespace {
 
+using test::ArrayBytes;
 using test::DrawRegion;
+using test::PaintPattern;
 using test::ReadRegion;
-
-std::vector<int> Bytes(const IntArray& array, int first, int count) {
-  std::vector<int> bytes;
-  for (int k = 0; k < count; ++k)
-    bytes.push_back(array.Byte(first, k));
-  return bytes;
-}
 
 // The layout written out bit by bit, to check the packed capture against.
 std::vector<int> ReferenceImage(const Screen& screen, int x, int y, int w, int h) {
@@ -38,13 +33,6 @@ std::vector<int> ReferenceImage(const Screen& screen, int x, int y, int w, int h
   return bytes;
 }
 
-void PaintPattern(Screen& screen) {
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x)
-      screen.SetPixel(x, y, (x * 7 + y * 3 + x * y / 5) % 16);
-  }
-}
-
 TEST(ScreenImage, OnePixelWideCaptureHasOneBytePerPlaneWithPaddingZero) {
   Screen screen;
   DrawRegion(screen, 10, 20,
@@ -52,8 +40,8 @@ TEST(ScreenImage, OnePixelWideCaptureHasOneBytePerPlaneWithPaddingZero) {
              "6F");
   IntArray image(ImageArraySize(1, 2));
   ASSERT_TRUE(screen.GetImage(10, 20, 10, 21, image));
-  EXPECT_EQ(Bytes(image, 0, 12), (std::vector<int>{0x01, 0x00, 0x02, 0x00, 0x80, 0x80, 0x00, 0x80,
-                                                   0x00, 0x80, 0x80, 0x00}));
+  EXPECT_EQ(ArrayBytes(image, 0, 12), (std::vector<int>{0x01, 0x00, 0x02, 0x00, 0x80, 0x80, 0x00,
+                                                        0x80, 0x00, 0x80, 0x80, 0x00}));
 }
 
 TEST(ScreenImage, EightAndNinePixelWideCapturesPackTheLeftmostPixelInBitSeven) {
@@ -61,10 +49,11 @@ TEST(ScreenImage, EightAndNinePixelWideCapturesPackTheLeftmostPixelInBitSeven) {
   DrawRegion(screen, 3, 4, "01234567F\n89ABCDEF1F");
   IntArray image(ImageArraySize(9, 1));
   ASSERT_TRUE(screen.GetImage(3, 4, 10, 4, image));
-  EXPECT_EQ(Bytes(image, 0, 8), (std::vector<int>{0x08, 0x00, 0x01, 0x00, 0x55, 0x33, 0x0F, 0x00}));
+  EXPECT_EQ(ArrayBytes(image, 0, 8),
+            (std::vector<int>{0x08, 0x00, 0x01, 0x00, 0x55, 0x33, 0x0F, 0x00}));
   ASSERT_TRUE(screen.GetImage(3, 5, 11, 5, image));
-  EXPECT_EQ(Bytes(image, 0, 12), (std::vector<int>{0x09, 0x00, 0x01, 0x00, 0x55, 0x80, 0x33, 0x00,
-                                                   0x0F, 0x00, 0xFF, 0x00}));
+  EXPECT_EQ(ArrayBytes(image, 0, 12), (std::vector<int>{0x09, 0x00, 0x01, 0x00, 0x55, 0x80, 0x33,
+                                                        0x00, 0x0F, 0x00, 0xFF, 0x00}));
 }
 
 TEST(ScreenImage, FrameWideCaptureHasSixBytesPerPlaneRun) {
@@ -82,7 +71,7 @@ TEST(ScreenImage, FrameWideCaptureHasSixBytesPerPlaneRun) {
   for (int plane : {0xFF, 0x00, 0xFF, 0x00})
     expected.insert(expected.end(), 6, plane);
   expected.insert(expected.end(), 24, 0xAA);
-  EXPECT_EQ(Bytes(image, 3, 4 + 4 * 6 * 2), expected);
+  EXPECT_EQ(ArrayBytes(image, 3, 4 + 4 * 6 * 2), expected);
   EXPECT_EQ(image[0], 0);  // elements before the index are left alone
 }
 
@@ -93,7 +82,7 @@ TEST(ScreenImage, StorageAreaCaptureMatchesTheLayoutBitForBit) {
   ASSERT_TRUE(screen.GetImage(1, 202, 635, 348, image));
   const std::vector<int> expected = ReferenceImage(screen, 1, 202, 635, 147);
   ASSERT_EQ(static_cast<int>(expected.size()), 2 * image.Size());
-  EXPECT_EQ(Bytes(image, 0, image.Size() * 2), expected);
+  EXPECT_EQ(ArrayBytes(image, 0, image.Size() * 2), expected);
   // 635 pixels leave 5 padding bits in the last byte of every plane run.
   for (int row = 0; row < 147; ++row) {
     for (int plane = 0; plane < 4; ++plane) {

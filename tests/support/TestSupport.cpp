@@ -105,6 +105,20 @@ std::string ReadRegion(const Screen& screen, int x, int y, int width, int height
   return map;
 }
 
+void PaintPattern(Screen& screen) {
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x)
+      screen.SetPixel(x, y, (x * 7 + y * 3 + x * y / 5) % 16);
+  }
+}
+
+std::vector<int> ArrayBytes(const IntArray& array, int first, int count) {
+  std::vector<int> bytes;
+  for (int k = 0; k < count; ++k)
+    bytes.push_back(array.Byte(first, k));
+  return bytes;
+}
+
 void DrawRegion(Screen& screen, int x, int y, std::string_view map) {
   int row = 0;
   int col = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/Editor.h"
 #include "disk/DosDisk.h"
@@ -119,6 +120,10 @@ std::filesystem::path FreshFolder(const std::string& purpose);
 // Pixel regions as hex maps: one digit per attribute, rows separated by '\n'.
 std::string ReadRegion(const Screen& screen, int x, int y, int width, int height);
 void DrawRegion(Screen& screen, int x, int y, std::string_view map);
+// Every pixel of the screen in a pattern that no two neighbours, rows or groups of eight share.
+void PaintPattern(Screen& screen);
+// `count` bytes of an array as its file holds them, from element `first` on.
+std::vector<int> ArrayBytes(const IntArray& array, int first, int count);
 // Text on the screen is read with platform/TextReader.h (CellsShow, ReadCells).
 
 }  // namespace sw::test
