@@ -90,6 +90,24 @@ headless_screens() {
   done
 }
 
+# headless_exit_question: the screen with the exit question open, after a key has ended the title
+# and "q" has asked it (a moment when nothing blinks), as the headless driver snaps it, in
+# WORK/exit.ppm; open_exit_question types the same keys in the window.
+headless_exit_question() {
+  printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
+  headless_screens "$WORK/quit.sws" exit
+}
+
+open_exit_question() {
+  # The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
+  sleep 3
+  xdotool key space
+  sleep 1
+  xdotool key q
+  sleep 1.5
+  expect_running
+}
+
 # open_editor [ARGUMENT...]: the editor started in WORK/window without sound; APP_PID and
 # WINDOW_ID are set once its window is there. start_editor does the same on a fresh server.
 open_editor() {

@@ -13,8 +13,7 @@ SEND_CLOSE=$(realpath "$4")
 rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
-printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-headless_screens "$WORK/quit.sws" exit
+headless_exit_question
 
 start_xvfb
 # The mouse rests where window pixel (400, 400) will be, which stands for screen pixel (400, 291)
@@ -25,13 +24,7 @@ xdotool mousemove 592 544
 open_editor
 [[ $(xdotool getwindowgeometry "$WINDOW_ID") == *"Position: 192,144"* ]] ||
   fail "the window did not open where the test expects it: $(xdotool getwindowgeometry "$WINDOW_ID")"
-# The title screen and start-up take a moment; a key typed meanwhile waits in the queue.
-sleep 3
-xdotool key space
-sleep 1
-xdotool key q
-sleep 1.5
-expect_running
+open_exit_question
 shows window exit --pointer 400 291 ||
   fail "the window differs from the headless screen: $(cat "$WORK/compare.err")"
 

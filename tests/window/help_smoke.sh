@@ -12,18 +12,12 @@ WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
-printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-headless_screens "$WORK/quit.sws" exit
+headless_exit_question
 
 start_editor --scale 1
 # Window pixel (400, 400) stands for screen pixel (400, 291), in the storage area.
 xdotool mousemove --window "$WINDOW_ID" 400 400
-sleep 3
-xdotool key space
-sleep 1
-xdotool key q
-sleep 1.5
-expect_running
+open_exit_question
 
 # screen_dump N: Shift+F12 writes SWSHOTnn.PNG, the screen itself.
 screen_dump() {

@@ -14,16 +14,10 @@ WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK/window" "$WORK/headless"
 source "$(dirname "$0")/XvfbSession.sh"
 
-printf 'key Space\nexpect-text 3 39 "Dot Mode:"\nkey q\nsnap exit.png\n' >"$WORK/quit.sws"
-headless_screens "$WORK/quit.sws" exit
+headless_exit_question
 
 start_editor --scale 1
-sleep 3
-xdotool key space
-sleep 1
-xdotool key q
-sleep 1.5
-expect_running
+open_exit_question
 
 title_is() { [[ $(xdotool getwindowname "$WINDOW_ID") == "$1" ]]; }
 expect_title() {
