@@ -184,7 +184,10 @@ Module.spritewerkPage = (function () {
     if (!FS.analyzePath(kDrive).exists || chosen.length === 0) return;
     const claimed = new Set(), opened = [], kept = [], refused = [];
     for (const file of chosen) {
-      const arrived = await arrivals(file);
+      // A file the computer no longer gives, or a converter that could not be loaded, is told
+      // like a refusal, and the other files still open.
+      const arrived = await arrivals(file).catch((error) =>
+        ({refusal: file.name + ': ' + error.message}));
       if (arrived.refusal) {
         refused.push(arrived.refusal);
         continue;
@@ -194,7 +197,7 @@ Module.spritewerkPage = (function () {
       if (held.length > 0 && !window.confirm('Drive C already holds ' + listed(held) + '. ' +
           'Replace ' + (held.length > 1 ? 'them' : 'it') + ' with ' + arrived.what + '?\n\n' +
           'OK replaces; Cancel keeps drive C\'s.')) {
-        kept.push(listed(held));
+        kept.push(...held);
         continue;
       }
       try {
