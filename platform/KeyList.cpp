@@ -35,7 +35,7 @@ constexpr std::array kEditorKeys{
     KeyUse{"Backspace", "erase the active frame, after \"Are You Sure?\"", false},
     KeyUse{"Ctrl+Z, Ctrl+Y", "undo or redo the last change to your work", true},
     KeyUse{"Esc", "abandon a pick or menu, end an animation or pattern edit", false},
-    KeyUse{"Q", "quit after \" Exit this program?\" (the close box too)", false},
+    KeyUse{"Q", "quit after \" Exit this program?\"", false},
 };
 
 constexpr std::array kWindowOwnKeys{
@@ -46,6 +46,7 @@ constexpr std::array kWindowOwnKeys{
            false},
     KeyUse{"Shift+F12", "the same with the 640 x 350 screen, pixel for pixel", false},
     KeyUse{"Alt+Enter", "full screen on or off", false},
+    KeyUse{"Close box", "quit as Q does, after the same question", false},
 };
 
 constexpr std::array kPageOwnKeys{
@@ -53,6 +54,11 @@ constexpr std::array kPageOwnKeys{
     KeyUse{"F12", "download the picture as the page shows it as SWSHOT01.PNG, SWSHOT02.PNG and on",
            false},
     KeyUse{"Shift+F12", "the same with the 640 x 350 screen, pixel for pixel", false},
+    KeyUse{"Closing the tab",
+           "ends the editor at once, without its question: drive C stays in this browser, "
+           "the frames, palette and patterns not saved to it are gone; once they have changed, "
+           "the page asks before the tab closes or reloads",
+           true},
 };
 
 }  // namespace

@@ -43,9 +43,12 @@ function(spritewerk_page)
     list(APPEND embedded "SHELL:--embed-file ${SPRITEWERK_DATA_OUTPUT}/${file}@/data/${file}")
   endforeach()
   target_link_options(spritewerk_page PRIVATE -sENVIRONMENT=web -sASYNCIFY
-    -sASYNCIFY_STACK_SIZE=1048576 -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js" ${embedded})
+    -sASYNCIFY_STACK_SIZE=1048576 -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/archive.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/leaving.js" ${embedded})
   set_property(TARGET spritewerk_page APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_SOURCE_DIR}/web/page.js)
+    ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/archive.js
+    ${CMAKE_SOURCE_DIR}/web/leaving.js)
   add_dependencies(spritewerk_page spritewerk_data)
   add_custom_command(TARGET spritewerk_page POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html)

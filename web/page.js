@@ -11,6 +11,7 @@ Module.spritewerkPage = (function () {
     pictures: 0,
     endedWith: null,        // the editor's exit status once it has ended
     keptDrive: 0,           // writes of drive C to the browser's storage, finished
+    writingDrive: 0,        // writes of drive C to the browser's storage, under way
     rests: 0,               // times the editor has let the browser run
     busy: false,            // another page of the editor holds drive C
     beeps: 0,
@@ -104,26 +105,120 @@ Module.spritewerkPage = (function () {
 
   // The editor's names are DOS names: files from the computer keep theirs in upper case, cut to
   // 8 + 3 characters, as the editor's own name fields would make them.
+  const kNotDos = /[^A-Z0-9_$~!#%&'(){}^@`-]/g;
   function dosName(name) {
-    const clean = name.toUpperCase().replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '');
+    const clean = name.toUpperCase().replace(kNotDos, '');
     const dot = name.lastIndexOf('.');
-    const base = (dot > 0 ? name.slice(0, dot) : name).toUpperCase()
-      .replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '').slice(0, 8);
-    const extension = dot > 0 ? name.slice(dot + 1).toUpperCase()
-      .replace(/[^A-Z0-9_$~!#%&'(){}^@`-]/g, '').slice(0, 3) : '';
+    const base = (dot > 0 ? name.slice(0, dot) : name).toUpperCase().replace(kNotDos, '').slice(0, 8);
+    const extension = dot > 0 ? name.slice(dot + 1).toUpperCase().replace(kNotDos, '').slice(0, 3)
+      : '';
     return (base || clean.slice(0, 8) || 'FILE') + (extension ? '.' + extension : '');
   }
 
+  function onDriveC(name) { return FS.analyzePath(kDrive + '/' + name).exists; }
+
+  // Names for the files one chosen file becomes, none of them given to another file chosen with
+  // it: two long names that fold to one DOS name both stay, the later one numbered as DOS numbers
+  // such names (FRAME~1.SW), on a name drive C does not hold either.
+  function namesFor(names, claimed) {
+    if (!names.some((name) => claimed.has(name))) return names;
+    for (let number = 1; ; ++number) {
+      const tail = '~' + number;
+      const numbered = names.map((name) => {
+        const dot = name.lastIndexOf('.');
+        const base = dot > 0 ? name.slice(0, dot) : name, extension = dot > 0 ? name.slice(dot) : '';
+        return base.slice(0, 8 - tail.length) + tail + extension;
+      });
+      if (!numbered.some((name) => claimed.has(name) || onDriveC(name))) return numbered;
+    }
+  }
+
+  function listed(names) {
+    return names.length < 2 ? names.join('') :
+      names.slice(0, -1).join(', ') + ' and ' + names[names.length - 1];
+  }
+
+  // What a file from the computer puts on drive C: a PNG picture imported as a frame file of its
+  // name (the picture itself is not kept, as the editor cannot read it and the computer still has
+  // it), anything else as it is. Gives {files, what} or {refusal}.
+  async function arrivals(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const name = dosName(file.name);
+    if (!/\.png$/i.test(file.name)) {
+      return {files: [{name, bytes}], what: file.name + ' from your computer'};
+    }
+    return importPicture(file.name, bytes, name.replace(/\.[^.]*$/, ''));
+  }
+
+  // The palette the editor starts with, which a frame file is shown in when no palette is loaded.
+  const kDefaultColors = [0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63];
+  function defaultColors(palette) {
+    const words = new DataView(palette.buffer, palette.byteOffset, palette.byteLength);
+    return kDefaultColors.every((color, k) => palette.length >= 39 &&
+      words.getUint16(7 + 2 * k, true) === color);
+  }
+
+  // A PNG picture as the converter imports it on the command line (`import IN.png BASE.SW
+  // --save-palette BASE.PAL`); the palette found is kept beside the frame only when it is not the
+  // one the editor starts with, for the frame's colours would be wrong in that one.
+  async function importPicture(fileName, bytes, base) {
+    const frame = base + '.SW', palette = base + '.PAL';
+    const run = await runConverter(['import', fileName, 'out/' + frame, '--save-palette',
+      'out/' + palette], [{name: fileName, bytes}]);
+    if (run.code !== 0) return {refusal: run.messages.join(' ') || fileName + ' was not imported'};
+    const byName = (name) => run.made.find((made) => made.name === name);
+    const files = [byName(frame)];
+    if (byName(palette) && !defaultColors(byName(palette).bytes)) files.push(byName(palette));
+    const what = (files.length > 1 ? 'the frame and its palette' : 'the frame') +
+      ' imported from ' + fileName;
+    return {files, what};
+  }
+
+  // Writes the files chosen in "Open files..." into drive C. A file of drive C is replaced only when
+  // the user says so; declined, drive C keeps its own and the chosen file is left out. The status
+  // line tells what was opened, what was kept and what the converter refused.
   async function openFiles() {
     const input = element('files');
-    if (!FS.analyzePath(kDrive).exists) return;
-    for (const file of input.files) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      FS.writeFile(kDrive + '/' + dosName(file.name), bytes);
-    }
+    const chosen = Array.from(input.files);
     input.value = '';
-    await keepDrive();
-    status(input.files.length === 1 ? 'Opened into drive C.' : 'Opened files into drive C.');
+    if (!FS.analyzePath(kDrive).exists || chosen.length === 0) return;
+    const claimed = new Set(), opened = [], kept = [], refused = [];
+    for (const file of chosen) {
+      // A file the computer no longer gives, or a converter that could not be loaded, is told
+      // like a refusal, and the other files still open.
+      const arrived = await arrivals(file).catch((error) =>
+        ({refusal: file.name + ': ' + error.message}));
+      if (arrived.refusal) {
+        refused.push(arrived.refusal);
+        continue;
+      }
+      const names = namesFor(arrived.files.map((made) => made.name), claimed);
+      const held = names.filter(onDriveC);
+      if (held.length > 0 && !window.confirm('Drive C already holds ' + listed(held) + '. ' +
+          'Replace ' + (held.length > 1 ? 'them' : 'it') + ' with ' + arrived.what + '?\n\n' +
+          'OK replaces; Cancel keeps drive C\'s.')) {
+        kept.push(...held);
+        continue;
+      }
+      try {
+        arrived.files.forEach((made, k) => FS.writeFile(kDrive + '/' + names[k], made.bytes));
+      } catch (error) {
+        refused.push(file.name + ' could not be written to drive C');
+        continue;
+      }
+      names.forEach((name) => claimed.add(name));
+      const as = names[0] + (names.length > 1 ? ' (its palette ' + names[1] + ')' : '');
+      opened.push(file.name === as ? as : file.name + ' as ' + as);
+    }
+    const told = [];
+    if (opened.length > 0) {
+      const keptInBrowser = await keepDrive();
+      told.push('Opened ' + listed(opened) + ' into drive C' +
+        (keptInBrowser ? '.' : ', which this browser did not keep.'));
+    }
+    if (kept.length > 0) told.push('Kept drive C\'s ' + listed(kept) + '.');
+    if (refused.length > 0) told.push(refused.join(' '));
+    status(told.join(' '));
   }
 
   function driveFiles() {
@@ -165,6 +260,23 @@ Module.spritewerkPage = (function () {
     return converterLoaded;
   }
 
+  // Runs the converter as `spritewerk-convert ARGS` runs on the command line, in a folder of its
+  // own that holds `inputs` ({name, bytes}) and an empty out/, and gives its status, its messages
+  // and the files it wrote into out/, by name.
+  async function runConverter(args, inputs) {
+    const messages = [];
+    const instance = await (await converter())({
+      print: (text) => messages.push(text), printErr: (text) => messages.push(text)});
+    instance.FS.mkdir('/work');
+    instance.FS.mkdir('/work/out');
+    for (const input of inputs) instance.FS.writeFile('/work/' + input.name, input.bytes);
+    instance.FS.chdir('/work');
+    const code = instance.callMain(args);
+    const made = instance.FS.readdir('/work/out').filter((file) => file !== '.' && file !== '..')
+      .sort().map((file) => ({name: file, bytes: instance.FS.readFile('/work/out/' + file)}));
+    return {code, messages, made};
+  }
+
   // Runs the converter on a file of drive C with every file of drive C beside it (a set's .SET,
   // a palette), as `spritewerk-convert VERB NAME OUTPUT [--dialect D]` does on the command line,
   // and gives what it wrote: one file, or an archive of several.
@@ -172,23 +284,15 @@ Module.spritewerkPage = (function () {
     const words = how.split(' '), verb = words[0], dialect = words[1];
     const base = name.replace(/\.[^.]*$/, '');
     const output = base + {png: '.PNG', sheet: '.PNG', gif: '.GIF', basic: '.BAS'}[verb];
-    const messages = [];
-    const instance = await (await converter())({
-      print: (text) => messages.push(text), printErr: (text) => messages.push(text)});
-    instance.FS.mkdir('/work');
-    instance.FS.mkdir('/work/out');
-    for (const file of driveFiles()) {
-      instance.FS.writeFile('/work/' + file, FS.readFile(kDrive + '/' + file));
-    }
-    instance.FS.chdir('/work');
     const args = [verb, name, 'out/' + output].concat(dialect ? ['--dialect', dialect] : []);
-    const code = instance.callMain(args);
-    const made = instance.FS.readdir('/work/out').filter((file) => file !== '.' && file !== '..')
-      .sort();
-    if (code !== 0 || made.length === 0) throw new Error(messages.join(' ') || 'nothing was made');
-    if (made.length === 1) return {name: made[0], bytes: instance.FS.readFile('/work/out/' + made[0])};
-    return {name: base + '-' + verb.toUpperCase() + '.ZIP', bytes: zip(made.map((file) =>
-      ({name: file, bytes: instance.FS.readFile('/work/out/' + file)})))};
+    const run = await runConverter(args, driveFiles().map((file) =>
+      ({name: file, bytes: FS.readFile(kDrive + '/' + file)})));
+    if (run.code !== 0 || run.made.length === 0) {
+      throw new Error(run.messages.join(' ') || 'nothing was made');
+    }
+    if (run.made.length === 1) return run.made[0];
+    return {name: base + '-' + verb.toUpperCase() + '.ZIP',
+      bytes: await Module.spritewerkArchive.zip(run.made)};
   }
 
   async function downloadChosen() {
@@ -204,62 +308,10 @@ Module.spritewerkPage = (function () {
     } else if (name) {
       download(name, FS.readFile(kDrive + '/' + name));
     } else {
-      download('SPRITES.ZIP', zip(driveFiles().map((file) =>
-        ({name: file, bytes: FS.readFile(kDrive + '/' + file)}))));
+      download('SPRITES.ZIP', await Module.spritewerkArchive.zip(driveFiles().map((file) => ({
+        name: file, bytes: FS.readFile(kDrive + '/' + file),
+        modified: FS.stat(kDrive + '/' + file).mtime}))));
     }
-  }
-
-  const crcTable = (() => {
-    const table = new Uint32Array(256);
-    for (let n = 0; n < 256; ++n) {
-      let c = n;
-      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-      table[n] = c >>> 0;
-    }
-    return table;
-  })();
-  function crc32(bytes) {
-    let c = 0xFFFFFFFF;
-    for (const byte of bytes) c = crcTable[(c ^ byte) & 0xFF] ^ (c >>> 8);
-    return (c ^ 0xFFFFFFFF) >>> 0;
-  }
-
-  // An archive of stored (uncompressed) entries: the editor's files are small, and any unzip
-  // tool reads these.
-  function zip(files) {
-    const parts = [], directory = [];
-    let offset = 0;
-    for (const file of files) {
-      const name = file.name, bytes = file.bytes;
-      const nameBytes = new TextEncoder().encode(name), crc = crc32(bytes);
-      const local = new DataView(new ArrayBuffer(30));
-      local.setUint32(0, 0x04034b50, true);
-      local.setUint16(4, 10, true);
-      local.setUint32(14, crc, true);
-      local.setUint32(18, bytes.length, true);
-      local.setUint32(22, bytes.length, true);
-      local.setUint16(26, nameBytes.length, true);
-      const central = new DataView(new ArrayBuffer(46));
-      central.setUint32(0, 0x02014b50, true);
-      central.setUint16(4, 20, true);
-      central.setUint16(6, 10, true);
-      central.setUint32(16, crc, true);
-      central.setUint32(20, bytes.length, true);
-      central.setUint32(24, bytes.length, true);
-      central.setUint16(28, nameBytes.length, true);
-      central.setUint32(42, offset, true);
-      parts.push(new Uint8Array(local.buffer), nameBytes, bytes);
-      directory.push(new Uint8Array(central.buffer), nameBytes);
-      offset += 30 + nameBytes.length + bytes.length;
-    }
-    const size = directory.reduce((sum, part) => sum + part.length, 0);
-    const end = new DataView(new ArrayBuffer(22));
-    end.setUint32(0, 0x06054b50, true);
-    end.setUint16(8, files.length, true);
-    end.setUint16(10, files.length, true);
-    end.setUint32(12, size, true);
-    end.setUint32(16, offset, true);
-    return new Blob(parts.concat(directory, [new Uint8Array(end.buffer)]));
   }
 
   function download(name, bytes) {
@@ -277,7 +329,9 @@ Module.spritewerkPage = (function () {
 
   // Resolves true once drive C is in the browser's storage, false when the browser refused it.
   function keepDrive() {
+    ++page.writingDrive;
     return new Promise((resolve) => FS.syncfs(false, (error) => {
+      --page.writingDrive;
       if (error) status('Drive C could not be kept in this browser: ' + error);
       else ++page.keptDrive;
       listDriveC();

@@ -66,22 +66,33 @@ std::string Listed(std::initializer_list<std::span<const KeyUse>> lists) {
 TEST(KeyList, TheWindowsOwnKeysAndTheMovesOfGetAndPutAreListed) {
   const std::string all = Listed({EditorKeys(), WindowOwnKeys()});
   for (const char* needed :
-       {"F1: ", "F12: ", "Shift+F12: ", "Alt+Enter: ", "Ctrl+Z, Ctrl+Y: ", "Mouse wheel: ",
-        "leaving the slot empty", "leaving the active frame empty"}) {
+       {"F1: ", "F12: ", "Shift+F12: ", "Alt+Enter: ", "Close box: quit as Q does",
+        "Ctrl+Z, Ctrl+Y: ", "Mouse wheel: ", "leaving the slot empty",
+        "leaving the active frame empty"}) {
     EXPECT_NE(all.find(needed), std::string::npos) << needed;
   }
 }
 
 TEST(KeyList, ThePagesOwnKeysAreItsOwnAndNoneOfTheWindows) {
   const std::string page = Listed({PageOwnKeys()});
-  for (const char* needed : {"F1: ", "F12: download", "Shift+F12: "})
+  for (const char* needed : {"F1: ", "F12: download", "Shift+F12: ", "Closing the tab: ",
+                             "drive C stays in this browser", "the page asks before"})
     EXPECT_NE(page.find(needed), std::string::npos) << needed;
-  for (const char* windows : {"Alt+Enter", "title bar", "folder the editor started in"})
+  for (const char* windows :
+       {"Alt+Enter", "title bar", "folder the editor started in", "Close box", "close box"})
     EXPECT_EQ(page.find(windows), std::string::npos) << windows;
   // Nothing the page says of the editor's own keys is said twice.
   const std::string editor = Listed({EditorKeys()});
   for (const KeyUse& entry : PageOwnKeys())
     EXPECT_EQ(editor.find(std::string(entry.keys) + ": "), std::string::npos) << entry.keys;
+}
+
+// A page has no close box and a window no tab: what closing does is each platform's own to say.
+TEST(KeyList, TheEditorsKeysSayNothingOfClosingAWindowOrATab) {
+  const std::string editor = Listed({EditorKeys()});
+  EXPECT_NE(editor.find("Q: quit after \" Exit this program?\"\n"), std::string::npos) << editor;
+  for (const char* platforms : {"close box", "Close box", "the tab"})
+    EXPECT_EQ(editor.find(platforms), std::string::npos) << platforms;
 }
 
 }  // namespace

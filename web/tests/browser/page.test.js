@@ -6,8 +6,8 @@ const {test, before, after} = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const {temporaryFolder, startServer, startBrowser, runHeadless, runConverter, readPng} =
-  require('./support');
+const {build, temporaryFolder, startServer, startBrowser, runHeadless, runConverter,
+  converterRefusal, readZip, readPng} = require('./support');
 
 const kWidth = 640, kHeight = 350;
 // The actual-size view, where the active frame is (its pixels are the frame).
@@ -18,6 +18,11 @@ const kSixteen = Buffer.from('FD000000008400100010008000C000C0008000' + '00'.rep
   '00000000000000000000000000000000000001000000000001', 'hex');
 
 let server, browser, page, downloads;
+// The page's questions (its confirm dialogs, and the browser's own before the tab is left), as
+// {type, message}, and the answers the next ones get: true accepts (replaces, leaves), false or
+// none declines (keeps, stays).
+const dialogs = [];
+let answers = [];
 
 before(async () => {
   server = await startServer();
@@ -29,6 +34,11 @@ before(async () => {
   await session.send('Browser.setDownloadBehavior',
     {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  page.on('dialog', async (dialog) => {
+    dialogs.push({type: dialog.type(), message: dialog.message()});
+    if (answers.shift()) await dialog.accept();
+    else await dialog.dismiss();
+  });
 });
 
 after(async () => {
@@ -58,19 +68,6 @@ function region(rgb, area) {
     rows.push(rgb.subarray((y * kWidth + area.x) * 3, (y * kWidth + area.x + area.width) * 3));
   }
   return Buffer.concat(rows);
-}
-
-// The entries of an archive of stored files, as the page makes them: name to bytes.
-function unzip(bytes) {
-  const entries = {};
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
-    const size = bytes.readUInt32LE(at + 18), nameLength = bytes.readUInt16LE(at + 26);
-    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
-    entries[bytes.toString('utf8', at + 30, at + 30 + nameLength)] =
-      bytes.subarray(start, start + size);
-    at = start + size;
-  }
-  return entries;
 }
 
 function snapOf(folder, name) {
@@ -134,6 +131,24 @@ async function waitForDownload(name) {
   throw new Error(`no download ${name}`);
 }
 
+async function statusLine() {
+  return page.$eval('#status', (status) => status.textContent);
+}
+
+// Opens files of the computer through "Open files..." and waits until the page has told what
+// became of them.
+async function openFromComputer(...files) {
+  await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+  await (await page.$('#files')).uploadFile(...files);
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  return statusLine();
+}
+
+// A file of drive C as the page holds it.
+async function onDriveC(name) {
+  return Buffer.from(await page.evaluate((file) => Array.from(FS.readFile('/c/' + file)), name));
+}
+
 async function driveWrites() {
   return page.evaluate(() => Module.spritewerkPage.keptDrive);
 }
@@ -169,6 +184,32 @@ test('the page loads to the title and then the main screen, as the headless driv
     assert.ok(await showsOneOf(mains), 'the canvas shows the main screen as the headless driver does');
   });
 
+// Leaves the page by a reload from its own script, as a user's reload leaves it, without waiting
+// for the reload to happen; gives the questions the browser asked on the way.
+async function tryToLeave() {
+  const asked = dialogs.length;
+  await page.evaluate(() => { setTimeout(() => location.reload(), 0); });
+  await pause(500);
+  return dialogs.slice(asked);
+}
+
+test('with nothing changed since the start, the tab reloads without a question, but not while a ' +
+  'command is under way', async () => {
+  // A menu open is a command that has not yet told what it changed.
+  await keys('D');
+  answers = [false];
+  assert.deepStrictEqual((await tryToLeave()).map((dialog) => dialog.type), ['beforeunload']);
+  await keys('Escape');
+  await pause(300);
+  const asked = dialogs.length;
+  await page.reload();
+  await loadPage();
+  assert.strictEqual(dialogs.length, asked, 'nothing was asked');
+  await pause(300);
+  await keys('Space');
+  await pause(500);
+});
+
 test('keys and clicks draw in the active frame', async () => {
   // Dot mode: a click sets a cell in the current colour; > steps the colour; a right click moves
   // the cursor; a drag paints every cell it passes.
@@ -201,6 +242,24 @@ test('keys and clicks draw in the active frame', async () => {
   assert.strictEqual(await page.evaluate(() => Module.spritewerkPage.beeps), beeps + 1);
 });
 
+test('once the work has changed, leaving the tab asks first, and the page stays when told to',
+  async () => {
+    // The drawing was undone, yet the work has changed since the start: which of it a save has
+    // kept, the editor cannot tell.
+    await page.evaluate(() => { window.stillHere = true; });
+    const shown = region(await canvasPicture(), kView);
+    answers = [false];
+    const asked = await tryToLeave();
+    assert.deepStrictEqual(asked.map((dialog) => dialog.type), ['beforeunload']);
+    assert.strictEqual(await page.evaluate(() => window.stillHere), true, 'the page stayed');
+    assert.ok(region(await canvasPicture(), kView).equals(shown), 'the frame is as it was');
+    await click(4, 12);
+    assert.ok(!region(await canvasPicture(), kView).equals(shown), 'the editor still draws');
+    await page.keyboard.down('Control');
+    await keys('z');
+    await page.keyboard.up('Control');
+  });
+
 async function loadFirstFile() {
   await keys('D', '5', 'Y', 'Y', 'Y');
   await pause(300);
@@ -217,6 +276,7 @@ test('a file opened from the computer lands on drive C and loads', async () => {
   await page.waitForFunction((count) => Module.spritewerkPage.keptDrive > count, {}, written);
   assert.deepStrictEqual(await page.evaluate(() => Module.spritewerkPage.driveFiles()),
     ['SIXTEEN.SW']);
+  assert.strictEqual(await statusLine(), 'Opened sixteen.sw as SIXTEEN.SW into drive C.');
 
   const loaded = runHeadless('key Space\nkey D\nkey 5\nkey Y\nkey Y\nkey Y\nkey Enter\nkey Y\n' +
     'snap loaded.png\n', {'SIXTEEN.SW': kSixteen});
@@ -265,14 +325,20 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   const sheet = runConverter(['sheet', 'FRAME.SW', 'FRAME.PNG'], drive);
   await page.select('#download-as', 'sheet');
   await page.click('#download');
-  assert.deepStrictEqual(unzip(await waitForDownload('FRAME-SHEET.ZIP')), {
+  const archived = readZip(await waitForDownload('FRAME-SHEET.ZIP'));
+  assert.deepStrictEqual(Object.fromEntries(Object.entries(archived).map(([name, entry]) =>
+    [name, entry.bytes])), {
     'FRAME.PNG': fs.readFileSync(path.join(sheet, 'FRAME.PNG')),
     'FRAME.json': fs.readFileSync(path.join(sheet, 'FRAME.json')),
   });
   await page.select('#download-as', '');
 
+  answers = [true];
+  const asked = dialogs.length;
   await page.reload();
   await loadPage();
+  assert.deepStrictEqual(dialogs.slice(asked).map((dialog) => dialog.type), ['beforeunload'],
+    'the reload asked first, and left when told to');
   await pause(300);
   await keys('Space');
   await pause(300);
@@ -284,6 +350,130 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   assert.ok(reloadedView.equals(savedView), 'the first file of the list is the frame saved');
   await loadFirstFile();
   assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
+});
+
+test('a file of drive C is replaced only when the user says so, and two chosen files that fold ' +
+  'to one DOS name both stay', async () => {
+  const computer = temporaryFolder('computer');
+  const other = (fill) => Buffer.concat([kSixteen.subarray(0, 7),
+    Buffer.alloc(kSixteen.length - 7, fill)]);
+  const files = {'frame.sw': other(0x11), 'Sixteen.SW': other(0x22),
+    'long-name-one.sw': other(0x33), 'long-name-two.sw': other(0x44)};
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(computer, name), bytes);
+  const frame = await onDriveC('FRAME.SW');
+
+  // Keep drive C's FRAME.SW; replace its SIXTEEN.SW.
+  answers = [false, true];
+  const asked = dialogs.length;
+  assert.strictEqual(await openFromComputer(path.join(computer, 'frame.sw'),
+    path.join(computer, 'Sixteen.SW')),
+  'Opened Sixteen.SW as SIXTEEN.SW into drive C. Kept drive C\'s FRAME.SW.');
+  assert.deepStrictEqual(dialogs.slice(asked), [
+    {type: 'confirm', message: 'Drive C already holds FRAME.SW. Replace it with frame.sw from ' +
+      'your computer?\n\nOK replaces; Cancel keeps drive C\'s.'},
+    {type: 'confirm', message: 'Drive C already holds SIXTEEN.SW. Replace it with Sixteen.SW from ' +
+      'your computer?\n\nOK replaces; Cancel keeps drive C\'s.'}]);
+  assert.ok((await onDriveC('FRAME.SW')).equals(frame), 'the file declined stays');
+  assert.ok((await onDriveC('SIXTEEN.SW')).equals(files['Sixteen.SW']), 'the file replaced');
+  assert.ok((await keptBytes('SIXTEEN.SW')).equals(files['Sixteen.SW']),
+    'the browser keeps the replaced file');
+
+  const before = dialogs.length;
+  assert.strictEqual(await openFromComputer(path.join(computer, 'long-name-one.sw'),
+    path.join(computer, 'long-name-two.sw')),
+  'Opened long-name-one.sw as LONG-NAM.SW and long-name-two.sw as LONG-N~1.SW into drive C.');
+  assert.strictEqual(dialogs.length, before, 'nothing of drive C was in the way');
+  assert.ok((await onDriveC('LONG-NAM.SW')).equals(files['long-name-one.sw']));
+  assert.ok((await onDriveC('LONG-N~1.SW')).equals(files['long-name-two.sw']));
+});
+
+// The 16 words of the palette file after its 7-byte header.
+function paletteColors(bytes) {
+  return Array.from({length: 16}, (_, k) => bytes.readUInt16LE(7 + 2 * k));
+}
+
+test('a PNG opened is imported into drive C as the converter imports it on the command line, and ' +
+  'a picture it refuses is told in its words', async () => {
+  // The frame drawn, in the palette the editor starts with; the title's first frame, in the
+  // title's own; and the title's sheet, too wide for a frame.
+  const frame = await onDriveC('FRAME.SW');
+  const kTitleColors = [0, 54, 52, 36, 5, 25, 43, 16, 2, 18, 32, 20, 38, 56, 7, 63];
+  const titlePalette = Buffer.alloc(39);
+  titlePalette.set([0xfd, 0, 0, 0, 0, 32, 0]);
+  kTitleColors.forEach((color, k) => titlePalette.writeUInt16LE(color, 7 + 2 * k));
+  const title = {'SWTITLE1.SW': fs.readFileSync(path.join(build, 'SWTITLE1.SW')),
+    'TITLE.PAL': titlePalette};
+  const computer = temporaryFolder('computer');
+  fs.copyFileSync(path.join(runConverter(['png', 'FRAME.SW', 'drawn.png'], {'FRAME.SW': frame}),
+    'drawn.png'), path.join(computer, 'drawn.png'));
+  fs.copyFileSync(path.join(runConverter(['png', 'SWTITLE1.SW', 'title.png', '--palette',
+    'TITLE.PAL'], title), 'title-01.png'), path.join(computer, 'title-01.png'));
+  fs.copyFileSync(path.join(runConverter(['sheet', 'SWTITLE1.SW', 'sheet.png'], title),
+    'sheet.png'), path.join(computer, 'sheet.png'));
+  const picture = (name) => ({[name]: fs.readFileSync(path.join(computer, name))});
+  const drawn = runConverter(['import', 'drawn.png', 'DRAWN.SW', '--save-palette', 'DRAWN.PAL'],
+    picture('drawn.png'));
+  const first = runConverter(['import', 'title-01.png', 'TITLE-01.SW', '--save-palette',
+    'TITLE-01.PAL'], picture('title-01.png'));
+  const refused = converterRefusal(['import', 'sheet.png', 'SHEET.SW', '--save-palette',
+    'SHEET.PAL'], picture('sheet.png'));
+  assert.strictEqual(refused.status, 1);
+  assert.match(refused.message, /sheet\.png: .*wider than a frame's 48 pixels/);
+  const kDefault = [0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63];
+  assert.deepStrictEqual(paletteColors(fs.readFileSync(path.join(drawn, 'DRAWN.PAL'))), kDefault);
+  const firstPalette = fs.readFileSync(path.join(first, 'TITLE-01.PAL'));
+  assert.ok(paletteColors(firstPalette).some((color) => !kDefault.includes(color)),
+    'the title frame shows colours the start palette lacks');
+
+  assert.strictEqual(await openFromComputer(path.join(computer, 'drawn.png'),
+    path.join(computer, 'title-01.png'), path.join(computer, 'sheet.png')),
+  'Opened drawn.png as DRAWN.SW and title-01.png as TITLE-01.SW (its palette TITLE-01.PAL) ' +
+    'into drive C. ' + refused.message);
+  assert.ok((await onDriveC('DRAWN.SW')).equals(fs.readFileSync(path.join(drawn, 'DRAWN.SW'))),
+    'the frame is what the command line imports');
+  assert.ok((await onDriveC('TITLE-01.SW')).equals(
+    fs.readFileSync(path.join(first, 'TITLE-01.SW'))));
+  assert.ok((await onDriveC('TITLE-01.PAL')).equals(firstPalette),
+    'a palette other than the start\'s is kept beside its frame');
+  const names = await page.evaluate(() => Module.spritewerkPage.driveFiles());
+  for (const absent of ['DRAWN.PAL', 'DRAWN.PNG', 'TITLE-01.PNG', 'SHEET.SW', 'SHEET.PAL',
+    'SHEET.PNG']) {
+    assert.ok(!names.includes(absent), `drive C holds no ${absent}`);
+  }
+
+  // The frame imported again would replace the first import: asked, and kept when declined.
+  answers = [false];
+  const asked = dialogs.length;
+  assert.strictEqual(await openFromComputer(path.join(computer, 'drawn.png')),
+    'Kept drive C\'s DRAWN.SW.');
+  assert.deepStrictEqual(dialogs.slice(asked).map((dialog) => dialog.message), [
+    'Drive C already holds DRAWN.SW. Replace it with the frame imported from drawn.png?\n\n' +
+    'OK replaces; Cancel keeps drive C\'s.']);
+});
+
+test('all of drive C downloads as SPRITES.ZIP, deflated where that makes an entry smaller, and ' +
+  'unpacks to the bytes of drive C', async () => {
+  // Random bytes do not deflate smaller, so they are stored.
+  const computer = temporaryFolder('computer');
+  fs.writeFileSync(path.join(computer, 'noise.bin'), require('crypto').randomBytes(600));
+  assert.match(await openFromComputer(path.join(computer, 'noise.bin')), /^Opened noise\.bin/);
+  await page.select('#download-what', '');
+  await page.select('#download-as', '');
+  await page.click('#download');
+  const archive = await waitForDownload('SPRITES.ZIP');
+  const entries = readZip(archive);
+  const names = await page.evaluate(() => Module.spritewerkPage.driveFiles());
+  assert.deepStrictEqual(Object.keys(entries).sort(), names);
+  let total = 0;
+  for (const name of names) {
+    const bytes = await onDriveC(name);
+    total += bytes.length;
+    assert.ok(entries[name].bytes.equals(bytes), `${name} unpacks to drive C's bytes`);
+  }
+  assert.strictEqual(entries['NOISE.BIN'].method, 0, 'what deflate cannot shrink is stored');
+  assert.strictEqual(entries['FRAME.SW'].method, 8, 'a frame file is deflated');
+  assert.ok(archive.length < total, `the archive (${archive.length} bytes) is smaller than ` +
+    `drive C's files (${total})`);
 });
 
 test('F12 downloads the picture as the page shows it, Shift+F12 the screen itself, as PNGs',
@@ -491,6 +681,22 @@ async function keptNames() {
   }));
 }
 
+// The bytes IndexedDB holds for a file of drive C.
+async function keptBytes(name) {
+  return Buffer.from(await page.evaluate((file) => new Promise((resolve, reject) => {
+    const opened = indexedDB.open('/c');
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const entry = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(file);
+      entry.onerror = () => reject(entry.error);
+      entry.onsuccess = () => {
+        opened.result.close();
+        resolve(Array.from(entry.result ? entry.result.contents : []));
+      };
+    };
+  }), '/c/' + name));
+}
+
 test('a save that the closing of a tab stopped half way is settled at the start, and kept so',
   async () => {
     // What a save stopped before its new file took the name leaves beside the old file.
@@ -500,8 +706,11 @@ test('a save that the closing of a tab stopped half way is settled at the start,
       FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
     }), stopped);
     assert.ok((await keptNames()).includes('/c/' + stopped), 'the browser holds the stopped save');
+    // The editor has ended, so leaving asks nothing.
+    const asked = dialogs.length;
     await page.reload();
     await loadPage();
+    assert.strictEqual(dialogs.length, asked, 'the reload asked nothing');
     assert.strictEqual(await page.evaluate((name) => FS.analyzePath('/c/' + name).exists, stopped),
       false, 'the editor starts on a settled drive C');
     const kept = await keptNames();

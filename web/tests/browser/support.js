@@ -1,7 +1,9 @@
 // What the browser test stands on: the page's server, Debian's Chromium, the browser build's
-// headless driver for the pictures to compare with, and a reader of the PNG files it writes.
+// headless driver for the pictures to compare with, its converter for the files, and readers of the
+// PNG files they write and of the page's archives.
 'use strict';
-const {spawn, execFileSync} = require('child_process');
+const assert = require('node:assert');
+const {spawn, spawnSync, execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -63,6 +65,61 @@ function runConverter(args, files) {
   return folder;
 }
 
+// What the converter says when it refuses `args` on the command line (the browser build's, under
+// node, in a fresh folder with `files` in it): its exit status and its message.
+function converterRefusal(args, files) {
+  const folder = temporaryFolder('refused');
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  const run = spawnSync(process.execPath, [path.join(build, 'spritewerk-convert.js'), ...args],
+    {cwd: folder, encoding: 'utf8'});
+  return {status: run.status, message: run.stderr.trim()};
+}
+
+function crc32(bytes) {
+  let c = 0xFFFFFFFF;
+  for (const byte of bytes) {
+    c ^= byte;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+  }
+  return (c ^ 0xFFFFFFFF) >>> 0;
+}
+
+// The entries of a zip archive, read as an unzip tool reads it: from the central directory that
+// the end record points to, each entry's local header checked against it, its data inflated when
+// deflated (method 8) or taken as it is when stored (method 0), and its size and CRC checked.
+// Gives name to {bytes, method}.
+function readZip(bytes) {
+  const end = bytes.length - 22;
+  assert.strictEqual(bytes.readUInt32LE(end), 0x06054b50, 'the archive ends with its end record');
+  const count = bytes.readUInt16LE(end + 10);
+  let at = bytes.readUInt32LE(end + 16);
+  assert.strictEqual(at + bytes.readUInt32LE(end + 12), end, 'the directory runs up to the end');
+  const entries = {};
+  for (let k = 0; k < count; ++k) {
+    assert.strictEqual(bytes.readUInt32LE(at), 0x02014b50, 'a directory entry');
+    const method = bytes.readUInt16LE(at + 10), crc = bytes.readUInt32LE(at + 16);
+    const packedSize = bytes.readUInt32LE(at + 20), size = bytes.readUInt32LE(at + 24);
+    const nameLength = bytes.readUInt16LE(at + 28);
+    const name = bytes.toString('utf8', at + 46, at + 46 + nameLength);
+    const local = bytes.readUInt32LE(at + 42);
+    at += 46 + nameLength + bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
+    assert.strictEqual(bytes.readUInt32LE(local), 0x04034b50, `${name}: its local header`);
+    assert.deepStrictEqual([bytes.readUInt16LE(local + 8), bytes.readUInt32LE(local + 14),
+      bytes.readUInt32LE(local + 18), bytes.readUInt32LE(local + 22)],
+    [method, crc, packedSize, size], `${name}: the local header agrees with the directory`);
+    const localName = bytes.readUInt16LE(local + 26);
+    assert.strictEqual(bytes.toString('utf8', local + 30, local + 30 + localName), name);
+    const start = local + 30 + localName + bytes.readUInt16LE(local + 28);
+    const packed = bytes.subarray(start, start + packedSize);
+    assert.ok(method === 0 || method === 8, `${name}: stored or deflated, not method ${method}`);
+    const data = method === 8 ? zlib.inflateRawSync(packed) : packed;
+    assert.strictEqual(data.length, size, `${name}: its size`);
+    assert.strictEqual(crc32(data), crc, `${name}: its CRC`);
+    entries[name] = {bytes: Buffer.from(data), method};
+  }
+  return entries;
+}
+
 // The pixels of an 8-bit RGB or RGBA PNG file, as RGB bytes row by row.
 function readPng(bytes) {
   if (bytes.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG file');
@@ -108,4 +165,4 @@ function readPng(bytes) {
 }
 
 module.exports = {build, temporaryFolder, startServer, startBrowser, runHeadless, runConverter,
-  readPng};
+  converterRefusal, readZip, readPng};
