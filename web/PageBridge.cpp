@@ -12,6 +12,15 @@ namespace {
 EM_JS(int, sw_page_next_event, (int* numbers, char* text, int size), {
   return Module.spritewerkPage.nextEvent(numbers, text, size);
 });
+EM_JS(void, sw_page_watch_events, (const int* waiting), {
+  Module.spritewerkPage.watchEvents(waiting);
+});
+EM_JS(double, sw_page_local_seconds, (), {
+  return Module.spritewerkPage.localSeconds();
+});
+EM_JS(double, sw_page_steady_seconds, (), {
+  return performance.now() / 1000;
+});
 EM_JS(void, sw_page_show_picture, (const uint8_t* rgba, int x, int y, int width, int height), {
   Module.spritewerkPage.showPicture(rgba, x, y, width, height);
 });
@@ -32,8 +41,8 @@ EM_JS(void, sw_page_download, (const char* name, const uint8_t* bytes, int lengt
 EM_ASYNC_JS(int, sw_page_keep_drive, (), {
   return (await Module.spritewerkPage.keepDrive()) ? 1 : 0;
 });
-EM_ASYNC_JS(void, sw_page_rest, (int milliseconds), {
-  await Module.spritewerkPage.rest(milliseconds);
+EM_JS(void, sw_page_rest, (int milliseconds), {
+  Asyncify.handleSleep((wakeUp) => Module.spritewerkPage.rest(milliseconds, wakeUp));
 });
 EM_JS(void, sw_page_beep, (), {
   Module.spritewerkPage.beep();
@@ -57,7 +66,30 @@ std::string PointerShape() {
   return shape;
 }
 
+// How many events the page holds. The page is told once where the count lives and writes it at
+// every change of its queue.
+const volatile int& EventsWaiting() {
+  static const volatile int* const word = [] {
+    static volatile int waiting = 0;
+    sw_page_watch_events(const_cast<const int*>(&waiting));
+    return &waiting;
+  }();
+  return *word;
+}
+
 }  // namespace
+
+bool PageEventsWaiting() {
+  return EventsWaiting() != 0;
+}
+
+double PageLocalSecondsSinceMidnight() {
+  return sw_page_local_seconds();
+}
+
+double PageSteadySeconds() {
+  return sw_page_steady_seconds();
+}
 
 PageEvent NextPageEvent() {
   int numbers[5] = {};

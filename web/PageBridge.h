@@ -25,6 +25,14 @@ struct PageEvent {
   double notches = 0;  // for Wheel: turned away from the user, in notches or parts of one
 };
 PageEvent NextPageEvent();
+// True when the page holds an event the editor has not read. It reads a word of memory the page's
+// script keeps up to date, so the editor's many polls while it waits cost no call into the page.
+bool PageEventsWaiting();
+
+// The page's clocks, each one call into the browser: seconds since local midnight by the
+// browser's clock and time zone, and seconds on the page's steady clock (performance.now).
+double PageLocalSecondsSinceMidnight();
+double PageSteadySeconds();
 
 // Shows the rectangle (x, y, width, height) of a 640 x 350 picture, 4 bytes (red, green, blue,
 // opaque) a pixel, in the page's canvas.

@@ -31,12 +31,12 @@ PageSession::PageSession(Screen& screen)
 
 std::string PageSession::ReadKey() {
   Pump();
-  const double now = SteadySeconds();
+  const double now = PageSteadySeconds();
   if (keys_.Empty() && lastEmptyRead_ >= 0 && now - lastEmptyRead_ < kBusyPollGap) {
     RestUntilTick();
   }
   if (keys_.Empty()) {
-    lastEmptyRead_ = SteadySeconds();
+    lastEmptyRead_ = PageSteadySeconds();
     return {};
   }
   lastEmptyRead_ = -1;
@@ -73,20 +73,20 @@ ButtonPress PageSession::QueryButton(int button) {
 
 PointerStatus PageSession::QueryPointer() {
   Pump();
-  if (lastPointerQuery_ >= 0 && SteadySeconds() - lastPointerQuery_ < kBusyPollGap) {
+  if (lastPointerQuery_ >= 0 && PageSteadySeconds() - lastPointerQuery_ < kBusyPollGap) {
     RestUntilTick();
   }
-  lastPointerQuery_ = SteadySeconds();
+  lastPointerQuery_ = PageSteadySeconds();
   return {(buttons_[0].down ? 1 : 0) | (buttons_[1].down ? 2 : 0), pointer_.x, pointer_.y};
 }
 
 double PageSession::ClockSeconds() {
   Pump();
-  double now = LocalSecondsSinceMidnight();
+  double now = PageLocalSecondsSinceMidnight();
   long long tick = TickAt(now);
   if (pacer_.ShouldRest(tick)) {
     Rest(TickStart(tick + 1) - now);
-    now = LocalSecondsSinceMidnight();
+    now = PageLocalSecondsSinceMidnight();
     tick = TickAt(now);
   }
   pacer_.Answered(tick);
@@ -94,37 +94,40 @@ double PageSession::ClockSeconds() {
 }
 
 void PageSession::Pump() {
-  const double now = SteadySeconds();
+  const double now = PageSteadySeconds();
   if (lastYield_ < 0 || now - lastYield_ >= kLongestRun) {
     PresentIfDue(now);
     YieldToPage(0);
-    lastYield_ = SteadySeconds();
+    lastYield_ = PageSteadySeconds();
   }
-  for (PageEvent event = NextPageEvent(); event.kind != PageEvent::None; event = NextPageEvent())
+  while (PageEventsWaiting()) {
+    const PageEvent event = NextPageEvent();
+    if (event.kind == PageEvent::None) break;
     Handle(event);
-  PresentIfDue(SteadySeconds());
+  }
+  PresentIfDue(PageSteadySeconds());
 }
 
 void PageSession::RestUntilTick() {
-  const double now = LocalSecondsSinceMidnight();
+  const double now = PageLocalSecondsSinceMidnight();
   Rest(TickStart(TickAt(now) + 1) - now);
 }
 
 void PageSession::Rest(double seconds) {
   // A presentation that is due is made before the rest, and one that will be due ends it, so the
   // picture is never older than one refresh while the editor waits.
-  const double now = SteadySeconds();
+  const double now = PageSteadySeconds();
   PresentIfDue(now);
   if (Stale()) seconds = std::min(seconds, lastPresent_ + kRefreshInterval - now);
   const int milliseconds = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 1, 60);
   YieldToPage(milliseconds);
-  lastYield_ = SteadySeconds();
+  lastYield_ = PageSteadySeconds();
   Pump();
 }
 
 void PageSession::PresentLast() {
   lastPresent_ = -1;
-  PresentIfDue(SteadySeconds());
+  PresentIfDue(PageSteadySeconds());
 }
 
 bool PageSession::PaletteChanged() const {

@@ -43,7 +43,8 @@ function(spritewerk_page)
     list(APPEND embedded "SHELL:--embed-file ${SPRITEWERK_DATA_OUTPUT}/${file}@/data/${file}")
   endforeach()
   target_link_options(spritewerk_page PRIVATE -sENVIRONMENT=web -sASYNCIFY
-    -sASYNCIFY_STACK_SIZE=1048576 -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+    -sASYNCIFY_IMPORTS=sw_page_rest -sASYNCIFY_STACK_SIZE=1048576 -lidbfs.js
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/archive.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/leaving.js" ${embedded})
   set_property(TARGET spritewerk_page APPEND PROPERTY LINK_DEPENDS

@@ -18,11 +18,17 @@ Module.spritewerkPage = (function () {
     keysTaken: 0,           // keys the editor has read
     pressesTaken: 0,        // queries of a button that told the editor of presses
   };
-  let screen = null, help = null, pointer = null, pointerShape = '', audio = null, picture = null;
+  let screen = null, help = null, pointer = null, pointerShape = '', audio = null;
   // Ends the editor's rest early: set while it rests, called by every event it is given.
   let wake = null;
+  // Where the editor reads how many events wait, so that its polls need not call the page.
+  let waitingAt = 0;
+  function countWaiting() {
+    if (waitingAt) HEAP32[waitingAt >> 2] = events.length;
+  }
   function queue(event) {
     events.push(event);
+    countWaiting();
     if (wake) wake();
   }
 
@@ -339,8 +345,13 @@ Module.spritewerkPage = (function () {
     }));
   }
 
+  page.watchEvents = function (address) {
+    waitingAt = address;
+    countWaiting();
+  };
   page.nextEvent = function (numbers, text, size) {
     const event = events.shift();
+    countWaiting();
     if (!event) return 0;
     if (event.kind === 1) {
       HEAP32[numbers >> 2] = event.flags;
@@ -354,13 +365,22 @@ Module.spritewerkPage = (function () {
     }
     return event.kind;
   };
+  // The rectangle goes to the canvas in an image of its own size, kept for the next picture of
+  // that size (the cursor's blink is many pictures of one small size).
+  const pictures = new Map();
   page.showPicture = function (rgba, x, y, width, height) {
-    picture = picture || screen.createImageData(kWidth, kHeight);
-    for (let row = y; row < y + height; ++row) {
-      const from = rgba + (row * kWidth + x) * 4;
-      picture.data.set(HEAPU8.subarray(from, from + width * 4), (row * kWidth + x) * 4);
+    const size = width * 1000 + height;
+    let picture = pictures.get(size);
+    if (!picture) {
+      if (pictures.size >= 8) pictures.delete(pictures.keys().next().value);
+      picture = screen.createImageData(width, height);
+      pictures.set(size, picture);
     }
-    screen.putImageData(picture, 0, 0, x, y, width, height);
+    for (let row = 0; row < height; ++row) {
+      const from = rgba + ((y + row) * kWidth + x) * 4;
+      picture.data.set(HEAPU8.subarray(from, from + width * 4), row * width * 4);
+    }
+    screen.putImageData(picture, x, y);
     if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
     ++page.pictures;
   };
@@ -386,12 +406,27 @@ Module.spritewerkPage = (function () {
       }
     }
   };
-  page.rest = function (milliseconds) {
+  // Lets the browser run for up to `milliseconds`, then calls `done`; an event of the page ends
+  // the rest sooner, once its handler has returned. The timer calls `done` itself: a promise
+  // would add steps to every one of the 18 wakes a second of an idle editor.
+  page.rest = function (milliseconds, done) {
     ++page.rests;
-    return new Promise((resolve) => {
-      const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
-      wake = () => { clearTimeout(timer); wake = null; resolve(); };
-    });
+    const timer = setTimeout(() => { wake = null; done(); }, milliseconds);
+    wake = () => { clearTimeout(timer); wake = null; queueMicrotask(done); };
+  };
+  // Seconds since local midnight. The local midnight is found again at most once a second, at
+  // midnight, and when the clock goes back: the date and time zone of each reading would cost
+  // more than the rest of the editor's work at a tick.
+  let midnight = 0, midnightUntil = 0;
+  page.localSeconds = function () {
+    const now = Date.now();
+    if (now >= midnightUntil || now < midnight) {
+      const local = new Date(now);
+      midnight = now - (((local.getHours() * 60 + local.getMinutes()) * 60 + local.getSeconds()) *
+        1000 + local.getMilliseconds());
+      midnightUntil = Math.min(now + 1000, midnight + 24 * 3600 * 1000);
+    }
+    return (now - midnight) / 1000;
   };
   // The picture's size on the display, in the display's own pixels.
   page.shownSize = function () {
