@@ -414,9 +414,10 @@ Module.spritewerkPage = (function () {
     const timer = setTimeout(() => { wake = null; done(); }, milliseconds);
     wake = () => { clearTimeout(timer); wake = null; queueMicrotask(done); };
   };
-  // Seconds since local midnight. The local midnight is found again at most once a second, at
-  // midnight, and when the clock goes back: the date and time zone of each reading would cost
-  // more than the rest of the editor's work at a tick.
+  // Seconds since local midnight. The date and time zone of each reading would cost more than the
+  // rest of the editor's work at a tick, so the last midnight is found again only once a second,
+  // at the next midnight and when the clock goes back: a clock moved forward, or the time zone's
+  // change of hour, shows within a second.
   let midnight = 0, midnightUntil = 0;
   page.localSeconds = function () {
     const now = Date.now();
@@ -424,7 +425,8 @@ Module.spritewerkPage = (function () {
       const local = new Date(now);
       midnight = now - (((local.getHours() * 60 + local.getMinutes()) * 60 + local.getSeconds()) *
         1000 + local.getMilliseconds());
-      midnightUntil = Math.min(now + 1000, midnight + 24 * 3600 * 1000);
+      local.setHours(24, 0, 0, 0);
+      midnightUntil = Math.min(now + 1000, local.getTime());
     }
     return (now - midnight) / 1000;
   };

@@ -267,6 +267,49 @@ async function loadFirstFile() {
   await pause(400);
 }
 
+test('the clock is the local time of day, over midnight, a day of 23 hours and a clock moved back',
+  async () => {
+    // The editor's ticks count from local midnight; the page reads the time of day from a midnight
+    // it finds again once a second, so each reading a second or more after a change is exact.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setTimezoneOverride', {timezoneId: 'Europe/Berlin'});
+    try {
+      const readings = await page.evaluate(() => {
+        const realNow = Date.now, read = [];
+        // Berlin's clocks went from 02:00 to 03:00 on 29 March 2026, a day of 23 hours.
+        const moments = [
+          [new Date(2026, 2, 29, 1, 59, 59, 500), 7199.5],
+          [new Date(2026, 2, 29, 3, 0, 1, 0), 10801],
+          [new Date(2026, 2, 29, 23, 59, 59, 800), 86399.8],
+          [new Date(2026, 2, 30, 0, 0, 0, 300), 0.3],
+          [new Date(2026, 2, 30, 0, 0, 0, 900), 0.9],
+          [new Date(2026, 2, 29, 23, 30, 0, 0), 84600],
+        ];
+        try {
+          for (const [moment, expected] of moments) {
+            Date.now = () => moment.getTime();
+            read.push([Module.spritewerkPage.localSeconds(), expected]);
+          }
+        } finally {
+          Date.now = realNow;
+        }
+        return read;
+      });
+      for (const [seconds, expected] of readings) {
+        assert.ok(Math.abs(seconds - expected) < 1e-6, `read ${seconds} s, not ${expected} s`);
+      }
+    } finally {
+      await session.send('Emulation.setTimezoneOverride', {timezoneId: ''});
+    }
+    // Back at today's time, the reading is the time of day again.
+    const now = await page.evaluate(() => {
+      const local = new Date();
+      return [Module.spritewerkPage.localSeconds(), local.getHours() * 3600 +
+        local.getMinutes() * 60 + local.getSeconds() + local.getMilliseconds() / 1000];
+    });
+    assert.ok(Math.abs(now[0] - now[1]) < 0.05, `read ${now[0]} s at ${now[1]} s`);
+  });
+
 test('a file opened from the computer lands on drive C and loads', async () => {
   const file = path.join(temporaryFolder('computer'), 'sixteen.sw');
   fs.writeFileSync(file, kSixteen);
