@@ -17,7 +17,11 @@
 //   per second as the browser's SystemInfo.getProcessInfo counts them, and its ratio to 2%;
 //   idle_gpu_process_core: the same for the GPU process, where the browser composes what the page
 //   shows (here in software); idle_pictures_per_s and idle_rests_per_s: pictures sent to the
-//   canvas and rests of the editor in the browser meanwhile.
+//   canvas and rests of the editor in the browser meanwhile;
+// - floor_renderer_core, floor_core: the same figures for bench/web/pacing_floor.html, a page
+//   that does nothing but the idle editor's pacing (a timer at every clock tick and the cursor's
+//   two pictures a pass), measured afterwards in the same browser: what that pacing alone costs
+//   the browser, without the editor.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -122,6 +126,33 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     const idleRests = await page.evaluate(() => Module.spritewerkPage.rests) - rests;
     const idle = (taskEnd - taskStart) / ((wallEnd - wallStart) / 1000);
     const idleScript = (scriptEnd - scriptStart) / ((wallEnd - wallStart) / 1000);
+    await page.close();
+
+    // The pacing alone, in a page of its own once the editor's page is closed.
+    const floorPage = await browser.newPage();
+    await floorPage.setViewport(page.viewport());
+    await floorPage.setContent(fs.readFileSync(path.join(__dirname, 'pacing_floor.html'), 'utf8'));
+    await pause(2000);
+    const floorSession = await floorPage.createCDPSession();
+    await floorSession.send('Performance.enable');
+    const floorTask = async () => (await floorSession.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+    const floorProcessesStart = await processTimes();
+    const floorTaskStart = await floorTask();
+    const floorWallStart = Date.now();
+    await pause(seconds * 1000);
+    const floorTaskEnd = await floorTask();
+    const floorWallEnd = Date.now();
+    const floorProcessesEnd = await processTimes();
+    const floorPictures = await floorPage.evaluate(() => window.floor.pictures);
+    if (floorPictures === 0) throw new Error('the pacing floor showed no picture');
+    let floorRenderer = 0;
+    for (const end of floorProcessesEnd.filter((process) => process.type === 'renderer')) {
+      const start = floorProcessesStart.find((process) => process.id === end.id);
+      if (start) floorRenderer = Math.max(floorRenderer, end.cpuTime - start.cpuTime);
+    }
+    floorRenderer /= (floorWallEnd - floorWallStart) / 1000;
+    const floorCore = (floorTaskEnd - floorTaskStart) / ((floorWallEnd - floorWallStart) / 1000);
 
     console.log([
       `title_ms ${titleMs.toFixed(0)} title_ratio_to_1s ${(titleMs / 1000).toFixed(2)}`,
@@ -135,6 +166,7 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
       `idle_gpu_process_core ${gpuProcess.toFixed(4)}`,
       `idle_pictures_per_s ${(idlePictures / ((wallEnd - wallStart) / 1000)).toFixed(1)}`,
       `idle_rests_per_s ${(idleRests / ((wallEnd - wallStart) / 1000)).toFixed(1)}`,
+      `floor_renderer_core ${floorRenderer.toFixed(4)} floor_core ${floorCore.toFixed(4)}`,
     ].join(' '));
   } finally {
     await browser.close();
