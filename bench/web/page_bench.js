@@ -113,15 +113,18 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     const taskEnd = await metric('TaskDuration'), scriptEnd = await metric('ScriptDuration');
     const wallEnd = Date.now();
     const processesEnd = await processTimes();
-    const busiest = (type) => {
+    // CPU seconds per second of the busiest process of a type between two readings.
+    const busiest = (type, starts, ends, wall) => {
       let most = 0;
-      for (const end of processesEnd.filter((process) => process.type === type)) {
-        const start = processesStart.find((process) => process.id === end.id);
+      for (const end of ends.filter((process) => process.type === type)) {
+        const start = starts.find((process) => process.id === end.id);
         if (start) most = Math.max(most, end.cpuTime - start.cpuTime);
       }
-      return most / ((wallEnd - wallStart) / 1000);
+      return most / wall;
     };
-    const renderer = busiest('renderer'), gpuProcess = busiest('GPU');
+    const idleWall = (wallEnd - wallStart) / 1000;
+    const renderer = busiest('renderer', processesStart, processesEnd, idleWall);
+    const gpuProcess = busiest('GPU', processesStart, processesEnd, idleWall);
     const idlePictures = await page.evaluate(() => Module.spritewerkPage.pictures) - pictures;
     const idleRests = await page.evaluate(() => Module.spritewerkPage.rests) - rests;
     const idle = (taskEnd - taskStart) / ((wallEnd - wallStart) / 1000);
@@ -146,12 +149,8 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     const floorProcessesEnd = await processTimes();
     const floorPictures = await floorPage.evaluate(() => window.floor.pictures);
     if (floorPictures === 0) throw new Error('the pacing floor showed no picture');
-    let floorRenderer = 0;
-    for (const end of floorProcessesEnd.filter((process) => process.type === 'renderer')) {
-      const start = floorProcessesStart.find((process) => process.id === end.id);
-      if (start) floorRenderer = Math.max(floorRenderer, end.cpuTime - start.cpuTime);
-    }
-    floorRenderer /= (floorWallEnd - floorWallStart) / 1000;
+    const floorRenderer = busiest('renderer', floorProcessesStart, floorProcessesEnd,
+      (floorWallEnd - floorWallStart) / 1000);
     const floorCore = (floorTaskEnd - floorTaskStart) / ((floorWallEnd - floorWallStart) / 1000);
 
     console.log([
