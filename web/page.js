@@ -259,7 +259,13 @@ Module.spritewerkPage = (function () {
         const script = document.createElement('script');
         script.src = 'spritewerk-convert.js';
         script.onload = () => resolve(window.SpritewerkConvert);
-        script.onerror = () => reject(new Error('the converter could not be loaded'));
+        // A load that failed is not kept: the next download tries again, as a network that
+        // dropped the file once may give it the next time.
+        script.onerror = () => {
+          script.remove();
+          converterLoaded = null;
+          reject(new Error('the converter could not be loaded'));
+        };
         document.head.appendChild(script);
       });
     }

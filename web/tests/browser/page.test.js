@@ -395,6 +395,39 @@ test('a frame saved through the Disk menu is kept, downloads as saved, and loads
   assert.ok(region(await canvasPicture(), kView).equals(savedView), 'the frame loads back');
 });
 
+test('a converter that could not be loaded is loaded again at the next download', async () => {
+  const drive = {'FRAME.SW': await onDriveC('FRAME.SW')};
+  const expected = fs.readFileSync(path.join(runConverter(['png', 'FRAME.SW', 'FRAME.PNG'], drive),
+    'FRAME.PNG'));
+  fs.rmSync(path.join(downloads, 'FRAME.PNG'), {force: true});
+  let refused = 0;
+  const refuseOnce = (request) => {
+    if (refused === 0 && request.url().endsWith('/spritewerk-convert.js')) {
+      ++refused;
+      request.abort();
+    } else {
+      request.continue();
+    }
+  };
+  await page.setRequestInterception(true);
+  page.on('request', refuseOnce);
+  try {
+    await page.select('#download-what', 'FRAME.SW');
+    await page.select('#download-as', 'png');
+    await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+    await page.click('#download');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.strictEqual(await statusLine(), 'FRAME.SW: the converter could not be loaded');
+    assert.strictEqual(refused, 1);
+    await page.click('#download');
+    assert.ok((await waitForDownload('FRAME.PNG')).equals(expected), 'the second try converts');
+  } finally {
+    page.off('request', refuseOnce);
+    await page.setRequestInterception(false);
+    await page.select('#download-as', '');
+  }
+});
+
 test('a file of drive C is replaced only when the user says so, and two chosen files that fold ' +
   'to one DOS name both stay', async () => {
   const computer = temporaryFolder('computer');
