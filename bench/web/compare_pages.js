@@ -9,9 +9,8 @@
 // as bench/web/page_bench.js does. It prints a line a round and page, then for each build the
 // medians over ROUNDS (default 4) and the ratio of B's renderer figure to A's.
 'use strict';
-const {spawn} = require('child_process');
-const path = require('path');
-const {temporaryFolder, startBrowser} = require('../../web/tests/browser/support');
+const {temporaryFolder, startServer, startBrowser, busiestProcess} =
+  require('../../web/tests/browser/support');
 
 const builds = process.argv.slice(2, 4);
 const rounds = Number(process.argv[4] || 4);
@@ -22,20 +21,6 @@ if (builds.length !== 2) {
 }
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-function serve(build) {
-  return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'web', 'serve.js'),
-      path.join(build, 'site'), '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) resolve({address: found[0], process: server});
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
-}
-
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -43,7 +28,7 @@ function median(values) {
 
 (async () => {
   const servers = [];
-  for (const build of builds) servers.push(await serve(build));
+  for (const build of builds) servers.push(await startServer(build));
   const browser = await startBrowser(temporaryFolder('compare-profile'));
   const browserSession = await browser.target().createCDPSession();
   const processTimes = async () => (await browserSession.send('SystemInfo.getProcessInfo'))
@@ -71,12 +56,8 @@ function median(values) {
         const wallEnd = Date.now();
         const processesEnd = await processTimes();
         const wall = (wallEnd - wallStart) / 1000;
-        let renderer = 0;
-        for (const end of processesEnd.filter((process) => process.type === 'renderer')) {
-          const start = processesStart.find((process) => process.id === end.id);
-          if (start) renderer = Math.max(renderer, end.cpuTime - start.cpuTime);
-        }
-        const figure = {renderer: renderer / wall, main: (taskEnd - taskStart) / wall};
+        const renderer = busiestProcess('renderer', processesStart, processesEnd, wall);
+        const figure = {renderer, main: (taskEnd - taskStart) / wall};
         figures[which].push(figure);
         console.log(`round ${round + 1} ${builds[which]}: idle_renderer_core ` +
           `${figure.renderer.toFixed(4)} idle_core ${figure.main.toFixed(4)}`);

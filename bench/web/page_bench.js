@@ -26,7 +26,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const {build, temporaryFolder, startServer, startBrowser} =
+const {build, temporaryFolder, startServer, startBrowser, busiestProcess} =
   require('../../web/tests/browser/support');
 
 const seconds = Number(process.argv[2] || 10);
@@ -113,18 +113,9 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     const taskEnd = await metric('TaskDuration'), scriptEnd = await metric('ScriptDuration');
     const wallEnd = Date.now();
     const processesEnd = await processTimes();
-    // CPU seconds per second of the busiest process of a type between two readings.
-    const busiest = (type, starts, ends, wall) => {
-      let most = 0;
-      for (const end of ends.filter((process) => process.type === type)) {
-        const start = starts.find((process) => process.id === end.id);
-        if (start) most = Math.max(most, end.cpuTime - start.cpuTime);
-      }
-      return most / wall;
-    };
     const idleWall = (wallEnd - wallStart) / 1000;
-    const renderer = busiest('renderer', processesStart, processesEnd, idleWall);
-    const gpuProcess = busiest('GPU', processesStart, processesEnd, idleWall);
+    const renderer = busiestProcess('renderer', processesStart, processesEnd, idleWall);
+    const gpuProcess = busiestProcess('GPU', processesStart, processesEnd, idleWall);
     const idlePictures = await page.evaluate(() => Module.spritewerkPage.pictures) - pictures;
     const idleRests = await page.evaluate(() => Module.spritewerkPage.rests) - rests;
     const idle = (taskEnd - taskStart) / ((wallEnd - wallStart) / 1000);
@@ -149,7 +140,7 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
     const floorProcessesEnd = await processTimes();
     const floorPictures = await floorPage.evaluate(() => window.floor.pictures);
     if (floorPictures === 0) throw new Error('the pacing floor showed no picture');
-    const floorRenderer = busiest('renderer', floorProcessesStart, floorProcessesEnd,
+    const floorRenderer = busiestProcess('renderer', floorProcessesStart, floorProcessesEnd,
       (floorWallEnd - floorWallStart) / 1000);
     const floorCore = (floorTaskEnd - floorTaskStart) / ((floorWallEnd - floorWallStart) / 1000);
 

@@ -1,6 +1,7 @@
 // What the browser test stands on: the page's server, Debian's Chromium, the browser build's
 // headless driver for the pictures to compare with, its converter for the files, and readers of the
-// PNG files they write and of the page's archives.
+// PNG files they write and of the page's archives; the benches in bench/web share it, and its
+// reading of a process's CPU time.
 'use strict';
 const assert = require('node:assert');
 const {spawn, spawnSync, execFileSync} = require('child_process');
@@ -17,11 +18,12 @@ function temporaryFolder(name) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `spritewerk-${name}-`));
 }
 
-// Starts web/serve.js on a free port of this machine and gives its address and the process.
-function startServer() {
+// Starts web/serve.js on a free port of this machine for the page of a build (by default the one
+// under test) and gives its address and the process.
+function startServer(buildFolder = build) {
   return new Promise((resolve, reject) => {
     const server = spawn(process.execPath, [path.join(root, 'web', 'serve.js'),
-      path.join(build, 'site'), '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+      path.join(buildFolder, 'site'), '0'], {stdio: ['ignore', 'pipe', 'inherit']});
     let output = '';
     server.stdout.on('data', (chunk) => {
       output += chunk;
@@ -164,5 +166,17 @@ function readPng(bytes) {
   return {width, height, rgb};
 }
 
+// CPU seconds per second of the busiest process of a type (as the browser's
+// SystemInfo.getProcessInfo names them: 'renderer', 'GPU') between two of its readings taken
+// `seconds` apart, for the benches.
+function busiestProcess(type, starts, ends, seconds) {
+  let most = 0;
+  for (const end of ends.filter((process) => process.type === type)) {
+    const start = starts.find((process) => process.id === end.id);
+    if (start) most = Math.max(most, end.cpuTime - start.cpuTime);
+  }
+  return most / seconds;
+}
+
 module.exports = {build, temporaryFolder, startServer, startBrowser, runHeadless, runConverter,
-  converterRefusal, readZip, readPng};
+  converterRefusal, readZip, readPng, busiestProcess};
